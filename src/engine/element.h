@@ -1,0 +1,73 @@
+/// All that a run knows about one name: where it is defined and where it occurs.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/code.h"
+#include "engine/context.h"
+#include "engine/ids.h"
+
+namespace quilmar {
+
+struct Definition {
+  LineIndex Line = 0;
+  quilmar::Code Code = Code::Other;
+  /// Whether anything uses it: a reference, or the language itself as with an event handler.
+  bool Referenced = false;
+};
+
+/// What a statement does with a name, which narrows down the definitions it can denote.
+enum class Role : std::uint8_t {
+  Read,
+  Let,       ///< It is assigned a value.
+  Set,       ///< It is assigned an object.
+  Result,    ///< It is a function's own name, standing for its result.
+  TypeName,  ///< It follows As or New.
+  Jump,      ///< It follows GoTo, GoSub or Resume.
+  Defines,   ///< This is the definition itself.
+};
+
+struct Occurrence {
+  LineIndex Line = 0;
+  Context Usage;
+  quilmar::Code Code = Code::Plain;
+  quilmar::Role Role = Role::Read;
+};
+
+/// Every definition has an occurrence of its own. Both lists ascend by line.
+struct ElementRecord {
+  std::string Name;
+  std::vector<Definition> Definitions;
+  std::vector<Occurrence> Occurrences;
+
+  bool IsLiteral() const { return Name.starts_with('"') || Name.starts_with('&'); }
+
+  /// The first definition on `line`, if any.
+  const Definition* DefinitionOn(LineIndex line) const {
+    const auto found = std::ranges::lower_bound(Definitions, line, {}, &Definition::Line);
+    return found != Definitions.end() && found->Line == line ? &*found : nullptr;
+  }
+
+  std::span<const Occurrence> OccurrencesOn(LineIndex line) const {
+    const auto found = std::ranges::equal_range(Occurrences, line, {}, &Occurrence::Line);
+    return {found.begin(), found.end()};
+  }
+};
+
+/// Names one entry of an element's `Occurrences`.
+struct OccurrenceRef {
+  ElementId Element{};
+  int Index = 0;
+};
+
+/// Names one entry of an element's `Definitions`.
+struct DefinitionRef {
+  ElementId Element{};
+  int Index = 0;
+};
+
+}  // namespace quilmar

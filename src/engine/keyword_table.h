@@ -1,0 +1,59 @@
+/// The keywords of a language, and the built-in rows that serve as contexts beside them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/code.h"
+#include "engine/ids.h"
+
+namespace quilmar {
+
+struct Keyword {
+  /// A word, or a phrase of several, as the settings file writes it.
+  std::string Text;
+  quilmar::Code Code = Code::Plain;
+  /// Whether it speaks of the data before it (side "L") instead of the data after it.
+  bool LeftSide = false;
+};
+
+/// The rows that follow the language's own, by their distance from `KeywordCount()`.
+enum class BuiltIn {
+  Parm = 1,
+  FormControl,
+  Label,
+  DefineUdt,
+  AllocateObject,
+  SetToNothing,
+  DefineObject,
+  Define,
+  Assignment,
+};
+
+class KeywordTable {
+ public:
+  /// Sorts `keywords` and adds the built-in rows.
+  explicit KeywordTable(std::vector<Keyword> keywords = {});
+
+  const Keyword& operator[](KeywordRow row) const { return rows_[row]; }
+
+  /// The language's rows.
+  int KeywordCount() const { return keywordCount_; }
+  /// All rows, the built-in ones included.
+  int RowCount() const { return rows_.Count(); }
+
+  KeywordRow Row(BuiltIn row) const {
+    return static_cast<KeywordRow>(keywordCount_ + static_cast<int>(row));
+  }
+
+  /// The language's row for a word or phrase in any letter case.
+  std::optional<KeywordRow> FindSW(std::string_view text) const;
+
+ private:
+  Table<KeywordRow, Keyword> rows_;
+  int keywordCount_ = 0;
+};
+
+}  // namespace quilmar

@@ -1,0 +1,35 @@
+/// The first look at a run's files, which finds their compile switches.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/services.h"
+#include "core/symbol_table.h"
+#include "engine/project_file.h"
+#include "engine/run_observer.h"
+#include "engine/run_options.h"
+
+namespace quilmar {
+
+/// All that a run starts from.
+struct RunPlan {
+  std::vector<Path> FilePaths;
+  ProjectInfo Project;
+  RunOptions Options;
+  CSymbolTable CondSymbols;
+  std::int64_t TotalBytes = 0;
+};
+
+/// Stores the include options in the settings and collects the switches of `files` and `project`.
+/// Gives nothing, after telling the user why, when there is no file or one cannot be read.
+std::optional<RunPlan> Process(std::vector<Path> files, const ProjectInfo& project,
+                               const RunOptions& options, const Services& services,
+                               RunObserver& observer);
+
+/// Defines or changes a switch from a text such as "DEBUG = 1". A text without "=" does nothing.
+void AssignSymbol(CSymbolTable& symbols, std::string_view assignment, Prompts& prompts);
+
+}  // namespace quilmar

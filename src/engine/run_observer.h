@@ -1,0 +1,30 @@
+/// What a run shows while it works, and how it learns that it should stop.
+#pragma once
+
+#include <string>
+
+namespace quilmar {
+
+enum class StopRequest {
+  None,
+  Cancel,  ///< Stop reading, and give the results of what has been read.
+  Abort,   ///< The program is closing.
+};
+
+/// All texts are UTF-8. The calls come far more often than a screen can be drawn.
+class RunObserver {
+ public:
+  virtual ~RunObserver() = default;
+
+  virtual void Banner(const std::string& text) = 0;
+  virtual void Banner2(const std::string& text) = 0;
+  virtual void Status(const std::string& text) = 0;
+
+  /// The share of the run's bytes read so far, with the text that goes before " Completed: ".
+  virtual void UpdateBar(int percent, const std::string& message) = 0;
+
+  /// Lets the window handle its events, and tells what the user asked for meanwhile.
+  virtual StopRequest Poll() = 0;
+};
+
+}  // namespace quilmar

@@ -1,0 +1,111 @@
+/// The result of a run: everything that the browser, the reports and the clean-up read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ansi_buffer.h"
+#include "core/symbol_table.h"
+#include "engine/element.h"
+#include "engine/keyword_table.h"
+#include "engine/run_options.h"
+#include "platform/paths.h"
+
+namespace quilmar {
+
+/// The routine list's entry for the part of a module before its first routine.
+inline constexpr std::string_view DeclarationsEntry = " {Declarations}";
+
+/// The references that reach one member through one module or class, such as "Account.Balance".
+struct ClassRefRecord {
+  std::string Text;
+  /// Whether the member was found.
+  bool Done = false;
+  std::vector<OccurrenceRef> Entries;
+};
+
+/// The declarations that had to wait for one type name.
+struct OrphanRecord {
+  std::string Name;
+  std::vector<DefinitionRef> Entries;
+};
+
+/// The lines from `Begin` up to, but not including, `End`.
+struct LineRange {
+  LineIndex Begin = 0;
+  LineIndex End = 0;
+
+  bool Contains(LineIndex line) const { return line >= Begin && line < End; }
+};
+
+/// Names and source text in here are 8-bit text.
+struct RunTables {
+  RunOptions Options;
+  /// The switches that the run went by.
+  CSymbolTable CondSymbols;
+
+  // By module. A cancelled run has fewer `ModuleStarts` than files.
+  std::vector<Path> FilePaths;
+  std::vector<std::string> ClassNames;
+  std::vector<std::vector<std::string>> FormControls;
+  std::vector<LineIndex> ModuleStarts;
+
+  // By routine slot, in listing order.
+  std::vector<std::string> RoutineNames;
+  std::vector<LineIndex> RoutineStarts;
+
+  /// One entry per listed line: its number within the module, a blank and its text. The item data
+  /// is its 0-based line in the file, or -1 for the header that stands for a designer block.
+  clsAnsiBuffer Listing;
+  /// The lines read, listed or not.
+  int TotalLines = 0;
+
+  Table<ElementId, ElementRecord> MemTable;
+  /// The elements to show, ordered by name and character code.
+  std::vector<ElementId> MemIndex;
+
+  KeywordTable TranslateTable;
+  /// For each row of `TranslateTable`, the lines on which it governed a statement.
+  Table<KeywordRow, std::vector<LineIndex>> KeyUsage;
+
+  Table<ClassRefId, ClassRefRecord> ClassRefs;
+  std::vector<OrphanRecord> Orphans;
+
+  int FileCount() const { return static_cast<int>(FilePaths.size()); }
+  int ModuleCount() const { return static_cast<int>(ModuleStarts.size()); }
+  int RoutineCount() const { return static_cast<int>(RoutineStarts.size()); }
+  int LineCount() const { return Listing.ListCount(); }
+
+  /// The module and the routine slot that a listed line belongs to.
+  ModuleIndex ModuleOf(LineIndex line) const;
+  RoutineSlot RoutineOf(LineIndex line) const;
+
+  LineRange ModuleLines(ModuleIndex module) const;
+  LineRange RoutineLines(RoutineSlot slot) const;
+
+  /// A line's number within its module or routine, from 1.
+  int ModuleOffset(LineIndex line) const;
+  int RoutineOffset(LineIndex line) const;
+
+  /// A listed line without its number.
+  std::string_view SourceText(LineIndex line) const;
+
+  /// The element spelled exactly so.
+  std::optional<ElementId> FindMem(std::string_view name) const;
+
+  /// The code of the definition that `element` denotes on `line`; `Code::Undefined` for none.
+  Code FindDef(ElementId element, LineIndex line) const;
+
+  /// Whether `name` is a known object, class or module, in any letter case.
+  bool ItsObject(std::string_view name) const;
+
+  /// Whether `name` is exactly the name of one of the run's modules.
+  bool IsClassName(std::string_view name) const;
+};
+
+/// The last index of ascending `starts` whose line is not after `line`; -1 when there is none.
+int FindSlot(LineIndex line, const std::vector<LineIndex>& starts);
+
+}  // namespace quilmar

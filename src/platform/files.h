@@ -1,0 +1,35 @@
+/// Whole-file operations. None of them throws: a failure comes back as an error code, whose
+/// `message()` is the text for the user.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "platform/paths.h"
+
+namespace quilmar {
+
+/// Whether `path` names an existing file that is not a folder.
+bool FileExists(const Path& path);
+
+/// Replaces `bytes` with the file's content, leaving the file's time stamps as they were.
+[[nodiscard]] std::error_code ReadFile(const Path& path, std::string& bytes);
+
+/// Gives the file this content in one step: whatever happens, it holds either all of the old bytes
+/// or all of the new. A symbolic link is followed and the file keeps its permissions.
+[[nodiscard]] std::error_code WriteFile(const Path& path, std::string_view bytes);
+
+/// Appends `text` and CR LF, creating the file if need be.
+bool AppendLine(const Path& path, std::string_view text);
+
+/// Deletes the file for good. That it is already gone is no failure.
+std::error_code RemoveFile(const Path& path);
+
+/// Fails rather than replace a file that is already at `to`.
+[[nodiscard]] std::error_code RenameFile(const Path& from, const Path& to);
+
+/// "size(1234), Accessed(01/31/26), Updated(01/30/26)"; empty when there is no such file.
+std::string FileInfoText(const Path& path);
+
+}  // namespace quilmar

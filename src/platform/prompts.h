@@ -1,0 +1,42 @@
+/// How the program's logic speaks to the user.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/paths.h"
+
+namespace quilmar {
+
+/// What an open dialog shows.
+struct OpenRequest {
+  std::string Title;
+  /// Descriptions and patterns in turn, separated by "|".
+  std::string Filter = "All (*.*)| *.*";
+  /// The preselected pair of the filter, from 1.
+  int FilterIndex = 1;
+  Path InitialDir;
+  Path FileName;
+  bool MultiSelect = false;
+};
+
+/// Modal boxes, titled with the product's name. All texts are UTF-8.
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+
+  virtual void Message(const std::string& text) = 0;
+
+  /// A Yes/No warning; true only for Yes.
+  virtual bool Confirm(const std::string& question) = 0;
+
+  /// An input box; nothing when it is cancelled.
+  virtual std::optional<std::string> Input(const std::string& prompt, const std::string& title,
+                                           const std::string& initial) = 0;
+
+  /// The chosen files; none when the dialog is cancelled.
+  virtual std::vector<Path> ShowOpenDialog(const OpenRequest& request) = 0;
+};
+
+}  // namespace quilmar

@@ -1,0 +1,84 @@
+/// Stand-ins for the user and the desktop that record what they are asked.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/prompts.h"
+
+namespace quilmar {
+
+/// Answers from its queues; once one is empty it says No, or cancels.
+class FakePrompts : public Prompts {
+ public:
+  std::vector<std::string> Messages;
+  std::vector<std::string> Questions;
+  std::vector<std::string> InputPrompts;
+  std::vector<std::string> InputDefaults;
+  std::vector<OpenRequest> OpenRequests;
+
+  std::deque<bool> Answers;
+  std::deque<std::optional<std::string>> Inputs;
+  std::deque<std::vector<Path>> ChosenFiles;
+
+  void Message(const std::string& text) override { Messages.push_back(text); }
+
+  bool Confirm(const std::string& question) override {
+    Questions.push_back(question);
+    return Take(Answers);
+  }
+
+  std::optional<std::string> Input(const std::string& prompt, const std::string& /*title*/,
+                                   const std::string& initial) override {
+    InputPrompts.push_back(prompt);
+    InputDefaults.push_back(initial);
+    return Take(Inputs);
+  }
+
+  std::vector<Path> ShowOpenDialog(const OpenRequest& request) override {
+    OpenRequests.push_back(request);
+    return Take(ChosenFiles);
+  }
+
+ private:
+  template <typename Answer>
+  static Answer Take(std::deque<Answer>& queue) {
+    if (queue.empty()) return {};
+    Answer answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+  }
+};
+
+class FakeDesktop : public Desktop {
+ public:
+  struct TrashedFile {
+    Path From;
+    std::string Bytes;
+  };
+
+  std::vector<Path> Edited;
+  std::vector<Path> OpenedFolders;
+  std::string Clipboard;
+  std::vector<TrashedFile> Trash;
+
+  /// The only editor that starts.
+  Path InstalledEditor = "/usr/bin/editor";
+  bool HasTrash = true;
+
+  bool StartEditor(const Path& editor, const Path& file) override {
+    if (editor != InstalledEditor) return false;
+    Edited.push_back(file);
+    return true;
+  }
+
+  void OpenFolder(const Path& folder) override { OpenedFolders.push_back(folder); }
+  std::string ClipboardText() override { return Clipboard; }
+  void SetClipboardText(const std::string& text) override { Clipboard = text; }
+  bool RecycleFile(const Path& path) override;
+};
+
+}  // namespace quilmar
