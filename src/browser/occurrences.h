@@ -1,0 +1,27 @@
+/// The questions that lists, grid and reports ask about an element's occurrences.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "browser/criteria.h"
+#include "engine/run_tables.h"
+
+namespace quilmar {
+
+std::span<const Occurrence> OccurrencesIn(const ElementRecord& element, LineRange lines);
+
+/// The lines among `lines` on which a keyword governed a statement.
+std::span<const LineIndex> KeywordLinesIn(const RunTables& tables, KeywordRow row, LineRange lines);
+
+/// The definition that `occurrence`, one of the element's own, makes. Null for a use, also on a
+/// line that defines the name, and for a definition that was removed from its file.
+const Definition* DefinitionAt(const ElementRecord& element, const Occurrence& occurrence);
+
+/// False for what the Definitions and Unreferenced views leave out.
+bool PassesView(RefView view, const ElementRecord& element, const Occurrence& occurrence);
+
+/// The keyword or built-in row that says what a statement does with the occurrence.
+std::optional<KeywordRow> ContextOf(const RunTables& tables, const Occurrence& occurrence);
+
+}  // namespace quilmar

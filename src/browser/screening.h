@@ -1,0 +1,35 @@
+/// Which names the element list holds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "browser/criteria.h"
+#include "engine/run_tables.h"
+
+namespace quilmar {
+
+struct ListEntry {
+  /// 8-bit text: the name, in some Duplicates views after its count.
+  std::string Text;
+  /// A keyword row among the keywords, else an element.
+  int ItemData = 0;
+
+  ElementId AsElement() const { return static_cast<ElementId>(ItemData); }
+  KeywordRow AsKeyword() const { return static_cast<KeywordRow>(ItemData); }
+};
+
+/// Sorts a run's names once, so that each list is a single pass over them.
+class Screening {
+ public:
+  explicit Screening(const RunTables& tables);
+
+  /// The entries in ascending order, ignoring case. Comment lines have none: they fill the grid.
+  std::vector<ListEntry> ScreenEntries(const Criteria& criteria) const;
+
+ private:
+  const RunTables& tables_;
+  std::vector<ElementId> order_;
+};
+
+}  // namespace quilmar

@@ -1,0 +1,73 @@
+/// The results screen: toolbar, three panels and their pop-up menus.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "browser/clean_files.h"
+#include "browser/commands.h"
+#include "browser/snapshot.h"
+#include "core/services.h"
+
+class QAction;
+class QMenu;
+
+namespace quilmar {
+
+/// Reads its own keys of the settings file when it is made. It only reads a run's tables; what
+/// writes reports or changes files is asked for with a signal and works from `Snapshot()`.
+class ResultsBrowser : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ResultsBrowser(const Services& services, QWidget* parent = nullptr);
+  ~ResultsBrowser() override;
+
+  /// Shows a run's first category. `tables` must stay until `CleanUp`. `projectFile` is the project
+  /// file's name in UTF-8, or empty when files were added one by one.
+  void GotoPhase2(const RunTables& tables, const std::string& projectFile);
+
+  /// Stores the layout and the view options, and lets go of the tables. Call it while the browser
+  /// still has the size that the user gave it. Does nothing outside the results phase.
+  void CleanUp();
+
+  /// Stores the keys that are written when the program ends.
+  void SaveOnExit();
+
+  BrowserSnapshot Snapshot() const;
+
+  /// Screens the list again, after definitions were marked as removed.
+  void Rescreen();
+
+  /// Turns the results phase into the clean-file phase, which lasts until `CleanUp`.
+  void ShowCleanPhase(std::vector<CleanFile> files);
+  /// Takes a file that has been cleaned out of the file combo and goes on to the first one left.
+  void DropCleanFile(ModuleIndex module);
+
+  // For the menu bar. The browser shows and hides them as its phase begins and ends.
+  QAction* CreateReportAction() const;
+  QAction* AutoSelectAction() const;
+  QAction* FontsAction() const;
+  QAction* LoadFileAction() const;
+  QMenu* PanelsMenu() const;
+
+ signals:
+  void StatusChanged(const QString& text);
+
+  void CreateReportRequested();
+  void GridReportRequested();
+  void GridCopyRequested(quilmar::CopyTarget target);
+  void RoutineCopyRequested(quilmar::CopyTarget target);
+
+  void RemoveFromFileRequested();
+  /// The list's first entry has been made current.
+  void RemoveAllRequested();
+  void CleanFileRequested(const quilmar::CleanRequest& request);
+
+  /// `entry` is the current entry's 8-bit text, or empty when there is none.
+  void TreatEntryRequested(quilmar::Treatment treatment, const std::string& entry);
+};
+
+}  // namespace quilmar
