@@ -1,0 +1,96 @@
+/// The drawn, scrollable view of a text buffer.
+#pragma once
+
+#include <optional>
+
+#include <QAbstractScrollArea>
+
+#include "core/ansi_buffer.h"
+#include "core/buffer_cursor.h"
+
+namespace quilmar {
+
+/// Draws only the rows that are on screen, in the widget's font. It never changes the buffer;
+/// whoever does calls `Refresh`. For a pop-up menu, use the widget's context menu policy.
+class BufferView : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit BufferView(QWidget* parent = nullptr);
+
+  /// Shows `buffer` from its first line, with nothing selected and without raising `VScroll`. It
+  /// must live until another one, or null, is set.
+  void SetBuffer(const clsAnsiBuffer* buffer);
+
+  /// The buffer shown; an empty one when none is set.
+  const clsAnsiBuffer& Buffer() const { return *buffer_; }
+
+  BufferCursor& Cursor() { return cursor_; }
+
+  /// The first visible row.
+  int TopIndex() const;
+
+  /// Makes `row` the current row, and the first visible one unless it lies on the last page.
+  void SetTopIndex(int row);
+
+  /// The current row; none when the buffer is empty.
+  std::optional<int> ListIndex() const;
+  void SetListIndex(int row) { cursor_.ListIndex = row; }
+
+  /// A row that the buffer lacks is never selected.
+  bool Selected(int row) const;
+  void SetSelected(int row, bool selected = true);
+
+  /// Deselects the visible rows from `first` through `last`.
+  void ClearRows(int first, int last);
+
+  /// How many whole rows fit.
+  int Rows() const;
+  bool IsVisible(int row) const;
+
+  /// Scrolls as far as it takes to show this character.
+  void Reveal(int row, int column);
+
+  /// A read-only view, as a new one is, highlights whole rows and has no caret.
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly);
+
+  bool LineNumbers() const { return lineNumbers_; }
+  void SetLineNumbers(bool shown);
+
+  void SetScrollbars(bool shown);
+
+  /// While drawing is off, the view keeps its picture and raises no `VScroll`.
+  bool Redraw() const { return redraw_; }
+  void SetRedraw(bool on);
+
+  /// Takes in a change of the buffer or of the cursor.
+  void Refresh();
+
+  /// Draws once, even while drawing is off.
+  void ForceRefresh();
+
+ signals:
+  /// The first visible row has changed.
+  void VScroll();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int RowHeight() const;
+  void SizeUp();
+  void OnScrolled(int top);
+
+  const clsAnsiBuffer* buffer_;
+  BufferCursor cursor_;
+  int lastTop_ = 0;
+  bool readOnly_ = true;
+  bool lineNumbers_ = false;
+  bool redraw_ = true;
+};
+
+}  // namespace quilmar
