@@ -31,6 +31,13 @@ void BufferCursor::CollapseTo(TextPosition position) {
   Start = End = Caret = position;
 }
 
+ColumnSpan BufferCursor::SelectedColumns(int line) const {
+  ColumnSpan span;
+  if (line == Start.Line) span.First = Start.Column;
+  if (line == End.Line) span.Last = End.Column;
+  return span;
+}
+
 std::size_t BufferCursor::SelStart(const clsAnsiBuffer& buffer) const {
   return std::min(OffsetOf(buffer, Start), buffer.Text().size());
 }

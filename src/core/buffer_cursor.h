@@ -17,6 +17,12 @@ struct TextPosition {
   bool operator==(const TextPosition&) const = default;
 };
 
+struct ColumnSpan {
+  int First = 0;
+  /// None when the span runs on to the right edge.
+  std::optional<int> Last;
+};
+
 /// It is kept apart from the text, so that a buffer can be browsed without the right to change it.
 class BufferCursor {
  public:
@@ -41,6 +47,9 @@ class BufferCursor {
 
   /// Selects nothing, and puts the caret at `position`.
   void CollapseTo(TextPosition position);
+
+  /// The selected part of a selected line.
+  ColumnSpan SelectedColumns(int line) const;
 
   std::size_t SelStart(const clsAnsiBuffer& buffer) const;
   std::size_t SelLength(const clsAnsiBuffer& buffer) const { return SelText(buffer).size(); }

@@ -7,6 +7,7 @@
 
 #include "core/ansi_buffer.h"
 #include "core/buffer_cursor.h"
+#include "platform/ui/memory_dc.h"
 
 namespace quilmar {
 
@@ -85,8 +86,19 @@ class BufferView : public QAbstractScrollArea {
   void SizeUp();
   void OnScrolled(int top);
 
+  void Display();
+  void DrawRow(int row);
+  void HiLite(int row);
+  void DrawCaret(int row);
+
+  int RowTop(int row) const;
+  /// A row as it is drawn, up to `column` of its text.
+  QString RowText(int row, int column) const;
+  int ColumnLeft(int row, int column) const;
+
   const clsAnsiBuffer* buffer_;
   BufferCursor cursor_;
+  clsMemoryDC surface_;
   int lastTop_ = 0;
   bool readOnly_ = true;
   bool lineNumbers_ = false;

@@ -1,0 +1,211 @@
+#include "core/ui/buffer_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "platform/text.h"
+#include "platform/ui/strings.h"
+
+namespace quilmar {
+namespace {
+
+const clsAnsiBuffer& NoText() {
+  static const clsAnsiBuffer empty;
+  return empty;
+}
+
+/// Halves go to the even number.
+int Fraction(int whole, int parts) {
+  return static_cast<int>(std::lrint(static_cast<double>(whole) / parts));
+}
+
+}  // namespace
+
+BufferView::BufferView(QWidget* parent) : QAbstractScrollArea(parent), buffer_(&NoText()) {
+  SetScrollbars(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  surface_.Canvas(*viewport());
+  verticalScrollBar()->setTracking(false);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &BufferView::OnScrolled);
+}
+
+void BufferView::SetBuffer(const clsAnsiBuffer* buffer) {
+  const QSignalBlocker quiet(this);
+  buffer_ = buffer != nullptr ? buffer : &NoText();
+  cursor_.CollapseTo({});
+  horizontalScrollBar()->setValue(0);
+  SetTopIndex(0);
+}
+
+int BufferView::TopIndex() const { return verticalScrollBar()->value(); }
+
+void BufferView::SetTopIndex(int row) {
+  Refresh();
+  cursor_.ListIndex = row;
+  lastTop_ = std::clamp(row, 0, verticalScrollBar()->maximum());
+  verticalScrollBar()->setValue(lastTop_);
+}
+
+std::optional<int> BufferView::ListIndex() const {
+  if (cursor_.ListIndex < 0 || cursor_.ListIndex >= buffer_->ListCount()) return std::nullopt;
+  return cursor_.ListIndex;
+}
+
+bool BufferView::Selected(int row) const {
+  return row >= 0 && row < buffer_->ListCount() && cursor_.Selected(buffer_->AbsIndex(row));
+}
+
+void BufferView::SetSelected(int row, bool selected) {
+  if (row < 0 || row >= buffer_->ListCount()) return;
+  cursor_.SetSelected(buffer_->AbsIndex(row), selected);
+  viewport()->update();
+}
+
+void BufferView::ClearRows(int first, int last) {
+  if (first < 0 || last >= buffer_->ListCount()) return;
+  for (int row = first; row <= last; ++row) {
+    if (IsVisible(row)) SetSelected(row, false);
+  }
+}
+
+int BufferView::Rows() const { return std::max(1, viewport()->height() / RowHeight()); }
+
+bool BufferView::IsVisible(int row) const {
+  return row >= TopIndex() && row < std::min(TopIndex() + Rows(), buffer_->ListCount());
+}
+
+void BufferView::Reveal(int row, int column) {
+  QScrollBar& bar = *horizontalScrollBar();
+  const int x = ColumnLeft(row, column + 1);
+  while (x < bar.value()) bar.triggerAction(QScrollBar::SliderPageStepSub);
+  while (x > bar.value() + viewport()->width() && bar.value() < bar.maximum()) {
+    bar.triggerAction(QScrollBar::SliderPageStepAdd);
+  }
+  if (!IsVisible(row)) SetTopIndex(row);
+}
+
+void BufferView::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  Refresh();
+}
+
+void BufferView::SetLineNumbers(bool shown) {
+  lineNumbers_ = shown;
+  Refresh();
+}
+
+void BufferView::SetScrollbars(bool shown) {
+  const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+  setHorizontalScrollBarPolicy(policy);
+  setVerticalScrollBarPolicy(policy);
+}
+
+void BufferView::SetRedraw(bool on) {
+  redraw_ = on;
+  if (on) Refresh();
+}
+
+void BufferView::Refresh() {
+  SizeUp();
+  viewport()->update();
+}
+
+void BufferView::ForceRefresh() {
+  Refresh();
+  Display();
+}
+
+void BufferView::paintEvent(QPaintEvent* /*event*/) {
+  if (redraw_) Display();
+  surface_.Blt();
+}
+
+void BufferView::resizeEvent(QResizeEvent* /*event*/) {
+  surface_.RefreshDC();
+  Refresh();
+}
+
+void BufferView::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::FontChange) Refresh();
+}
+
+void BufferView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Home: verticalScrollBar()->triggerAction(QScrollBar::SliderToMinimum); break;
+    case Qt::Key_End: verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum); break;
+    default: QAbstractScrollArea::keyPressEvent(event);
+  }
+}
+
+int BufferView::RowHeight() const { return std::max(1, fontMetrics().height()); }
+
+void BufferView::SizeUp() {
+  const int lastPage = std::max(0, buffer_->ListCount() - Rows());
+  lastTop_ = std::min(lastTop_, lastPage);
+  verticalScrollBar()->setPageStep(Rows());
+  verticalScrollBar()->setMaximum(lastPage);
+
+  const int innerWidth = width() - 2 * frameWidth();
+  horizontalScrollBar()->setMaximum(innerWidth);
+  horizontalScrollBar()->setPageStep(std::max(1, Fraction(innerWidth, 5)));
+  horizontalScrollBar()->setSingleStep(Fraction(innerWidth, 20));
+}
+
+void BufferView::OnScrolled(int top) {
+  // The current row stays when the user nudges the view by one, and follows when they jump. The
+  // view's own moves set `lastTop_` beforehand, so they count as neither.
+  if (std::abs(top - lastTop_) > 1) cursor_.ListIndex = top;
+  lastTop_ = top;
+  if (redraw_) emit VScroll();
+}
+
+void BufferView::Display() {
+  surface_.SetXPos(horizontalScrollBar()->value());
+  surface_.RefreshDC();
+  surface_.SetFont(font());
+  for (int row = TopIndex(); IsVisible(row); ++row) {
+    DrawRow(row);
+    if (Selected(row)) HiLite(row);
+    if (!readOnly_ && buffer_->AbsIndex(row) == cursor_.Caret.Line) DrawCaret(row);
+  }
+}
+
+void BufferView::DrawRow(int row) {
+  // No character is narrower than a pixel, which bounds the work for a very long line.
+  const int right = surface_.XPos() + viewport()->width();
+  surface_.DrawItem(RowText(row, right), 0, right, RowTop(row), RowTop(row + 1));
+}
+
+void BufferView::HiLite(int row) {
+  const ColumnSpan span =
+      readOnly_ ? ColumnSpan{} : cursor_.SelectedColumns(buffer_->AbsIndex(row));
+  const int left = span.First > 0 ? ColumnLeft(row, span.First) : 0;
+  const int right =
+      span.Last ? ColumnLeft(row, *span.Last + 1) : surface_.XPos() + viewport()->width();
+  if (left < right) surface_.HiLite(left, RowTop(row), right, RowTop(row + 1));
+}
+
+void BufferView::DrawCaret(int row) {
+  if (cursor_.SelCount() > 0 && cursor_.SelLength(*buffer_) > 0) return;
+  surface_.Underline(ColumnLeft(row, cursor_.Caret.Column), RowTop(row), RowTop(row + 1));
+}
+
+int BufferView::RowTop(int row) const { return RowHeight() * (row - TopIndex()); }
+
+QString BufferView::RowText(int row, int column) const {
+  const std::string number = lineNumbers_ ? ZeroPadded(row) + ' ' : "";
+  return FromAnsi(number + buffer_->List(row).substr(0, column));
+}
+
+int BufferView::ColumnLeft(int row, int column) const {
+  constexpr int AsDrawn = Qt::TextSingleLine | Qt::TextExpandTabs | Qt::TextIncludeTrailingSpaces;
+  return fontMetrics().size(AsDrawn, RowText(row, column)).width();
+}
+
+}  // namespace quilmar
