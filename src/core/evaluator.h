@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "core/arithmetic.h"
 #include "core/symbol_table.h"
 #include "platform/prompts.h"
 
@@ -14,6 +15,15 @@ class CEval {
 
   /// The value of `expression`; 0, after telling the user why, when it has none.
   double Calculate(std::string_view expression);
+
+  /// False when `expression` is malformed. A step of arithmetic that fails is reported and counts
+  /// as 0, but leaves the expression well-formed.
+  bool Evaluate(std::string_view expression, double& value);
+
+ private:
+  const CSymbolTable& symbols_;
+  Prompts& prompts_;
+  RandomNumbers random_;
 };
 
 }  // namespace quilmar

@@ -6,11 +6,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/ini_file.h"
 #include "platform/paths.h"
 
 namespace quilmar {
-
-class IniFile;
 
 /// Reads and writes single keys. Names match in any letter case, values are bytes, and whatever is
 /// missing reads as empty. Every write goes to the file at once, on top of any edit made outside.
@@ -35,11 +34,17 @@ class Settings {
 
   std::error_code SetIniValue(std::string_view section, std::string_view key,
                               std::string_view value);
+  std::error_code ZOWriteIni(std::string_view section, std::string_view key,
+                             std::string_view value);
   std::error_code ClearIniKey(std::string_view section, std::string_view key);
   std::error_code DeleteIniSection(std::string_view section);
 
   /// Writes all that `change` does, or nothing of it.
   std::error_code Update(const std::function<void(IniFile&)>& change);
+
+ private:
+  Path fileName_;
+  IniFile content_;
 };
 
 }  // namespace quilmar

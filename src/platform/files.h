@@ -2,9 +2,12 @@
 /// `message()` is the text for the user.
 #pragma once
 
+#include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/paths.h"
 
@@ -28,6 +31,13 @@ std::error_code RemoveFile(const Path& path);
 
 /// Fails rather than replace a file that is already at `to`.
 [[nodiscard]] std::error_code RenameFile(const Path& from, const Path& to);
+
+/// The files in `folder` whose names match the wildcard `pattern`, or all for an empty one, sorted.
+/// Case is ignored, and names that begin with "." are left out.
+std::vector<Path> ListFiles(const Path& folder, std::string_view pattern);
+
+/// A file's time stamp in local time; nothing when it is zero or out of the calendar's range.
+std::optional<std::tm> FileTimeToDate(std::time_t time);
 
 /// "size(1234), Accessed(01/31/26), Updated(01/30/26)"; empty when there is no such file.
 std::string FileInfoText(const Path& path);

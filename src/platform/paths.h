@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quilmar {
 
@@ -30,6 +31,9 @@ bool HasExtension(const Path& path, std::string_view extension);
 /// The file that `name`, as written in a project file, denotes from `folder`. Each component is
 /// matched exactly first, else ignoring case; one that matches nothing is kept as written.
 Path LocateFile(const Path& folder, std::string_view name);
+
+/// The names of all that `folder` holds, in no order; none when it cannot be read.
+std::vector<std::string> NamesIn(const Path& folder);
 
 /// The same for every spelling of one file's path, and different for different files.
 std::string FileIdentity(const Path& path);

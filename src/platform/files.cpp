@@ -1,0 +1,194 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
+#include "platform/code_page.h"
+#include "platform/descriptor.h"
+#include "platform/text.h"
+#include "platform/wildcard.h"
+
+namespace quilmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+using FileStatus = struct stat;
+
+constexpr mode_t NewFileMode = 0666;
+
+/// Never waits, as opening a pipe would, and is not passed on to the editor.
+Descriptor Open(const Path& path, int flags) {
+  return Descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, NewFileMode));
+}
+
+std::error_code RequireOrdinaryFile(const FileStatus& status) {
+  if (S_ISREG(status.st_mode)) return {};
+  return make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory
+                                                 : std::errc::not_supported);
+}
+
+std::error_code ReadAll(const Descriptor& file, std::size_t expected, std::string& bytes) {
+  bytes.resize(expected + 1);  // The spare byte shows when the file has grown since.
+  for (std::size_t filled = 0;;) {
+    if (filled == bytes.size()) bytes.resize(2 * filled);
+    const ssize_t count = read(file.Number(), bytes.data() + filled, bytes.size() - filled);
+    if (count > 0) {
+      filled += count;
+    } else if (count == 0) {
+      bytes.resize(filled);
+      return {};
+    } else if (errno != EINTR) {
+      return LastError();
+    }
+  }
+}
+
+std::error_code WriteAll(const Descriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(file.Number(), bytes.data(), bytes.size());
+    if (count >= 0) {
+      bytes.remove_prefix(count);
+    } else if (errno != EINTR) {
+      return LastError();
+    }
+  }
+  return {};
+}
+
+/// Unlike `canonical`, this also gets to a target that does not exist yet.
+Path FollowLinks(Path path) {
+  constexpr int MostLinks = 40;
+  for (int followed = 0; followed < MostLinks; ++followed) {
+    std::error_code notALink;
+    const Path target = fs::read_symlink(path, notALink);
+    if (notALink) break;
+    path = path.parent_path() / target;
+  }
+  return path;
+}
+
+/// Makes a new file in `folder` and leaves its path in `draft`.
+Descriptor CreateDraft(const Path& folder, Path& draft) {
+  for (int attempt = 0;; ++attempt) {
+    draft = folder / (".quilmar-" + std::to_string(getpid()) + "-" + std::to_string(attempt));
+    Descriptor file = Open(draft, O_WRONLY | O_CREAT | O_EXCL);
+    if (file.IsOpen() || errno != EEXIST) return file;
+  }
+}
+
+/// As far as the user's rights and the file system allow.
+void CopyOwnerAndPermissions(const FileStatus& from, const Descriptor& to) {
+  constexpr auto SameOwner = static_cast<uid_t>(-1);
+  [[maybe_unused]] const bool groupKept = fchown(to.Number(), from.st_uid, from.st_gid) == 0 ||
+                                          fchown(to.Number(), SameOwner, from.st_gid) == 0;
+  fchmod(to.Number(), from.st_mode & ALLPERMS);
+}
+
+std::string DateText(std::time_t time) {
+  const std::optional<std::tm> date = FileTimeToDate(time);
+  if (!date) return {};
+  return ZeroPadded(date->tm_mon + 1, 2) + "/" + ZeroPadded(date->tm_mday, 2) + "/" +
+         ZeroPadded((date->tm_year + 1900LL) % 100, 2);
+}
+
+}  // namespace
+
+bool FileExists(const Path& path) {
+  FileStatus status{};
+  return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+std::error_code ReadFile(const Path& path, std::string& bytes) {
+  bytes.clear();
+  // Only its owner may read a file unnoticed; nor could anybody else put the time stamp back.
+  Descriptor file = Open(path, O_RDONLY | O_NOATIME);
+  if (!file.IsOpen() && errno == EPERM) file = Open(path, O_RDONLY);
+  FileStatus status{};
+  if (!file.IsOpen() || fstat(file.Number(), &status) != 0) return LastError();
+  if (const std::error_code error = RequireOrdinaryFile(status)) return error;
+  try {
+    const std::error_code error = ReadAll(file, status.st_size, bytes);
+    if (error) bytes.clear();
+    return error;
+  } catch (const std::bad_alloc&) {
+    bytes.clear();
+    return make_error_code(std::errc::not_enough_memory);
+  }
+}
+
+std::error_code WriteFile(const Path& path, std::string_view bytes) {
+  const Path target = FollowLinks(path);
+  FileStatus old{};
+  const bool replacing = stat(target.c_str(), &old) == 0;
+  if (!replacing && errno != ENOENT) return LastError();
+  if (replacing) {
+    if (const std::error_code error = RequireOrdinaryFile(old)) return error;
+    // The rename would go through even where the file is write-protected.
+    if (access(target.c_str(), W_OK) != 0) return LastError();
+  }
+
+  Path draft;
+  const Descriptor file = CreateDraft(target.parent_path(), draft);
+  if (!file.IsOpen()) return LastError();
+  if (replacing) CopyOwnerAndPermissions(old, file);
+  std::error_code error = WriteAll(file, bytes);
+  if (!error && fsync(file.Number()) != 0) error = LastError();
+  if (!error) fs::rename(draft, target, error);
+  if (error) RemoveFile(draft);
+  return error;
+}
+
+bool AppendLine(const Path& path, std::string_view text) {
+  const Descriptor file = Open(path, O_WRONLY | O_CREAT | O_APPEND);
+  return file.IsOpen() && !WriteAll(file, std::string(text).append(CrLf));
+}
+
+std::error_code RemoveFile(const Path& path) {
+  return unlink(path.c_str()) == 0 || errno == ENOENT ? std::error_code() : LastError();
+}
+
+std::error_code RenameFile(const Path& from, const Path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS) return LastError();
+  // Some network file systems cannot refuse by themselves.
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(to, error))) return make_error_code(std::errc::file_exists);
+  fs::rename(from, to, error);
+  return error;
+}
+
+std::vector<Path> ListFiles(const Path& folder, std::string_view pattern) {
+  const Wildcard wanted(pattern.empty() ? "*" : Utf8ToAnsi(pattern));
+  std::vector<std::string> names = NamesIn(folder);
+  std::ranges::sort(names, [](const std::string& a, const std::string& b) {
+    return EqualsNoCase(a, b) ? a < b : LessNoCase(a, b);
+  });
+  std::vector<Path> files;
+  for (const std::string& name : names) {
+    if (name.starts_with('.') || !wanted.Matches(Utf8ToAnsi(TrimRight(name)))) continue;
+    if (FileExists(folder / name)) files.push_back(folder / name);
+  }
+  return files;
+}
+
+std::optional<std::tm> FileTimeToDate(std::time_t time) {
+  std::tm date{};
+  if (time == 0 || localtime_r(&time, &date) == nullptr) return std::nullopt;
+  return date;
+}
+
+std::string FileInfoText(const Path& path) {
+  FileStatus status{};
+  if (stat(path.c_str(), &status) != 0) return {};
+  if (S_ISDIR(status.st_mode) || FileNameOf(path).starts_with('.')) status = {};
+  const std::string size = status.st_size == 0 ? "" : std::to_string(status.st_size);
+  return "size(" + size + "), Accessed(" + DateText(status.st_atime) + "), Updated(" +
+         DateText(status.st_mtime) + ")";
+}
+
+}  // namespace quilmar
