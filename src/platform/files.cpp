@@ -60,18 +60,6 @@ std::error_code WriteAll(const Descriptor& file, std::string_view bytes) {
   return {};
 }
 
-/// Unlike `canonical`, this also gets to a target that does not exist yet.
-Path FollowLinks(Path path) {
-  constexpr int MostLinks = 40;
-  for (int followed = 0; followed < MostLinks; ++followed) {
-    std::error_code notALink;
-    const Path target = fs::read_symlink(path, notALink);
-    if (notALink) break;
-    path = path.parent_path() / target;
-  }
-  return path;
-}
-
 /// Makes a new file in `folder` and leaves its path in `draft`.
 Descriptor CreateDraft(const Path& folder, Path& draft) {
   for (int attempt = 0;; ++attempt) {
@@ -121,26 +109,53 @@ std::error_code ReadFile(const Path& path, std::string& bytes) {
   }
 }
 
-std::error_code WriteFile(const Path& path, std::string_view bytes) {
-  const Path target = FollowLinks(path);
-  FileStatus old{};
-  const bool replacing = stat(target.c_str(), &old) == 0;
-  if (!replacing && errno != ENOENT) return LastError();
-  if (replacing) {
-    if (const std::error_code error = RequireOrdinaryFile(old)) return error;
-    // The rename would go through even where the file is write-protected.
-    if (access(target.c_str(), W_OK) != 0) return LastError();
+Path FollowLinks(Path path) {
+  constexpr int MostLinks = 40;
+  for (int followed = 0; followed < MostLinks; ++followed) {
+    std::error_code notALink;
+    const Path target = fs::read_symlink(path, notALink);
+    if (notALink) break;
+    path = path.parent_path() / target;
   }
+  return path;
+}
 
-  Path draft;
-  const Descriptor file = CreateDraft(target.parent_path(), draft);
+std::error_code CheckWritable(const Path& path) {
+  FileStatus status{};
+  if (stat(path.c_str(), &status) != 0) return LastError();
+  if (const std::error_code error = RequireOrdinaryFile(status)) return error;
+  if (access(path.c_str(), W_OK) != 0) return LastError();
+  // The system lets root write anything, but a file that is marked read-only is meant to be.
+  const bool readOnly = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  return readOnly ? make_error_code(std::errc::permission_denied) : std::error_code();
+}
+
+std::error_code WriteDraft(const Path& folder, std::string_view bytes, const Path& model,
+                           Path& draft) {
+  const Descriptor file = CreateDraft(folder, draft);
   if (!file.IsOpen()) return LastError();
-  if (replacing) CopyOwnerAndPermissions(old, file);
+  if (FileStatus status{}; stat(model.c_str(), &status) == 0) CopyOwnerAndPermissions(status, file);
   std::error_code error = WriteAll(file, bytes);
   if (!error && fsync(file.Number()) != 0) error = LastError();
-  if (!error) fs::rename(draft, target, error);
   if (error) RemoveFile(draft);
   return error;
+}
+
+std::error_code WriteCopy(const Path& path, std::string_view bytes, const Path& model) {
+  Path draft;
+  std::error_code error = WriteDraft(path.parent_path(), bytes, model, draft);
+  if (error) return error;
+  fs::rename(draft, path, error);
+  if (error) RemoveFile(draft);
+  return error;
+}
+
+std::error_code WriteFile(const Path& path, std::string_view bytes) {
+  const Path target = FollowLinks(path);
+  // The rename would go through even where the file is write-protected.
+  const std::error_code error = CheckWritable(target);
+  if (error && error != std::errc::no_such_file_or_directory) return error;
+  return WriteCopy(target, bytes, target);
 }
 
 bool AppendLine(const Path& path, std::string_view text) {

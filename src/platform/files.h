@@ -23,6 +23,22 @@ bool FileExists(const Path& path);
 /// or all of the new. A symbolic link is followed and the file keeps its permissions.
 [[nodiscard]] std::error_code WriteFile(const Path& path, std::string_view bytes);
 
+/// Like `WriteFile`, but whatever is at `path`, a link too, gives way to a file with the owner and
+/// permissions of `model`.
+[[nodiscard]] std::error_code WriteCopy(const Path& path, std::string_view bytes,
+                                        const Path& model);
+
+/// Makes a new hidden file in `folder`, with the owner and permissions of `model` if that exists,
+/// flushes it to the disk and leaves its path in `draft`. After a failure there is no such file.
+[[nodiscard]] std::error_code WriteDraft(const Path& folder, std::string_view bytes,
+                                         const Path& model, Path& draft);
+
+/// Fails unless `path` is an ordinary file that may be written and is not marked read-only.
+[[nodiscard]] std::error_code CheckWritable(const Path& path);
+
+/// Where a symbolic link leads in the end, also when nothing is there yet; else `path` itself.
+Path FollowLinks(Path path);
+
 /// Appends `text` and CR LF, creating the file if need be.
 bool AppendLine(const Path& path, std::string_view text);
 
