@@ -1,0 +1,103 @@
+#include "platform/ui/qt_prompts.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "platform/ui/strings.h"
+
+namespace quilmar {
+namespace {
+
+/// No window is active while the user looks at another program during a long run.
+QWidget* Owner() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto shown = std::ranges::find_if(windows, [](const QWidget* window) {
+    return window->isVisible() && window->windowType() == Qt::Window;
+  });
+  return shown == windows.end() ? nullptr : *shown;
+}
+
+bool AnyWindowStaysOnTop() {
+  return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+    return window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  });
+}
+
+/// Runs the dialog where it can be seen, and without the hourglass of the work that it interrupts.
+int Run(QDialog& dialog) {
+  if (AnyWindowStaysOnTop()) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+  const bool busy = QApplication::overrideCursor() != nullptr;
+  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const int result = dialog.exec();
+  if (busy) QApplication::restoreOverrideCursor();
+  return result;
+}
+
+QString BoxText(const std::string& text) { return FromUtf8(text).replace("\r\n", "\n"); }
+
+int RunBox(QMessageBox::Icon icon, const QString& title, const std::string& text,
+           QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, title, {}, buttons, Owner());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(BoxText(text));
+  return Run(box);
+}
+
+/// "Text (*.txt)|*.txt|All|*.*" as "Text (*.txt)" and "All (*)".
+QStringList NameFilters(const std::string& filter) {
+  const QStringList fields = FromUtf8(filter).split('|');
+  QStringList filters;
+  for (qsizetype at = 0; at + 1 < fields.size(); at += 2) {
+    const QString description = fields[at].section('(', 0, 0).trimmed();
+    const QString patterns = fields[at + 1].trimmed().replace("*.*", "*").replace(';', ' ');
+    filters.append(description + " (" + patterns + ")");
+  }
+  return filters;
+}
+
+}  // namespace
+
+QtPrompts::QtPrompts(const std::string& title) : title_(FromUtf8(title)) {}
+
+void QtPrompts::Message(const std::string& text) {
+  RunBox(QMessageBox::NoIcon, title_, text, QMessageBox::Ok);
+}
+
+bool QtPrompts::Confirm(const std::string& question) {
+  return RunBox(QMessageBox::Warning, title_, question, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+std::optional<std::string> QtPrompts::Input(const std::string& prompt, const std::string& title,
+                                            const std::string& initial) {
+  QInputDialog dialog(Owner());
+  dialog.setWindowTitle(FromUtf8(title));
+  dialog.setLabelText(BoxText(prompt).replace("&", "&&"));
+  if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  dialog.setTextValue(FromUtf8(initial));
+  if (Run(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
+}
+
+std::vector<Path> QtPrompts::ShowOpenDialog(const OpenRequest& request) {
+  QFileDialog dialog(Owner(), FromUtf8(request.Title), FromPath(request.InitialDir));
+  dialog.setFileMode(request.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  const QStringList filters = NameFilters(request.Filter);
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.value(request.FilterIndex - 1));
+  dialog.selectFile(FromPath(request.FileName));
+  std::vector<Path> chosen;
+  if (Run(dialog) == QDialog::Accepted) {
+    for (const QString& file : dialog.selectedFiles()) chosen.push_back(ToPath(file));
+  }
+  return chosen;
+}
+
+}  // namespace quilmar
