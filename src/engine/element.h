@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,9 +14,28 @@
 
 namespace quilmar {
 
+/// What a definition makes, where its code leaves that open: a type and a variable of that type
+/// share one letter, and so do all routines.
+enum class Entity : std::uint8_t {
+  Data,
+  EventSource,  ///< A control, or a variable declared WithEvents.
+  Sub,
+  Function,
+  PropertyGet,
+  PropertyLet,
+  PropertySet,
+  Event,
+  Type,
+  Label,
+  Allocation,  ///< A Set statement that gives a variable a new object.
+};
+
 struct Definition {
   LineIndex Line = 0;
+  /// The name after As, unless the type is one of the language's own.
+  std::optional<NameId> TypeName;
   quilmar::Code Code = Code::Other;
+  quilmar::Entity Entity = Entity::Data;
   /// Whether anything uses it: a reference, or the language itself as with an event handler.
   bool Referenced = false;
 };
@@ -28,6 +48,7 @@ enum class Role : std::uint8_t {
   Result,    ///< It is a function's own name, standing for its result.
   TypeName,  ///< It follows As or New.
   Jump,      ///< It follows GoTo, GoSub or Resume.
+  Raise,     ///< It follows RaiseEvent.
   Defines,   ///< This is the definition itself.
 };
 
@@ -41,6 +62,8 @@ struct Occurrence {
 /// Every definition has an occurrence of its own. Both lists ascend by line.
 struct ElementRecord {
   std::string Name;
+  /// What it has in common with the other spellings of its name.
+  NameId Identity{};
   std::vector<Definition> Definitions;
   std::vector<Occurrence> Occurrences;
 

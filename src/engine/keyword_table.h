@@ -8,8 +8,35 @@
 
 #include "engine/code.h"
 #include "engine/ids.h"
+#include "engine/name_index.h"
+#include "engine/token.h"
 
 namespace quilmar {
+
+/// The keywords that the parse knows by their spelling, over and above their code.
+enum class Meaning {
+  None,
+  As,
+  AsNew,
+  New,
+  Then,
+  Else,
+  Set,
+  Let,
+  Call,
+  ReDim,
+  Jump,
+  With,
+  EndWith,
+  EndType,
+  EndEnum,
+  Implements,
+  WithEvents,
+  Nothing,
+  CreateObject,
+  Rem,
+  Attribute,
+};
 
 struct Keyword {
   /// A word, or a phrase of several, as the settings file writes it.
@@ -17,6 +44,15 @@ struct Keyword {
   quilmar::Code Code = Code::Plain;
   /// Whether it speaks of the data before it (side "L") instead of the data after it.
   bool LeftSide = false;
+  /// The table works this out from the text.
+  quilmar::Meaning Meaning = Meaning::None;
+};
+
+/// A keyword found among tokens.
+struct KeywordMatch {
+  KeywordRow Row{};
+  /// The number of tokens it takes up.
+  std::size_t Words = 1;
 };
 
 /// The rows that follow the language's own, by their distance from `KeywordCount()`.
@@ -51,9 +87,24 @@ class KeywordTable {
   /// The language's row for a word or phrase in any letter case.
   std::optional<KeywordRow> FindSW(std::string_view text) const;
 
+  /// The longest keyword or phrase that `tokens` begin with. A word with a member behind it is a
+  /// name, whatever its spelling.
+  std::optional<KeywordMatch> Match(const TokenCursor& tokens) const;
+
  private:
+  struct Phrase {
+    KeywordRow Row{};
+    /// The words after the first.
+    std::vector<std::string> Tail;
+  };
+
+  void Index(KeywordRow row);
+
   Table<KeywordRow, Keyword> rows_;
   int keywordCount_ = 0;
+  NameIndex phraseHeads_;
+  /// By first word, the longest first. A single word is a phrase without a tail.
+  std::vector<std::vector<Phrase>> phrases_;
 };
 
 }  // namespace quilmar

@@ -10,7 +10,9 @@
 #include "core/symbol_table.h"
 #include "engine/element.h"
 #include "engine/keyword_table.h"
+#include "engine/name_index.h"
 #include "engine/run_options.h"
+#include "engine/syntax.h"
 #include "platform/paths.h"
 
 namespace quilmar {
@@ -23,6 +25,7 @@ struct ClassRefRecord {
   std::string Text;
   /// Whether the member was found.
   bool Done = false;
+  ModuleIndex Module = 0;
   std::vector<OccurrenceRef> Entries;
 };
 
@@ -30,6 +33,22 @@ struct ClassRefRecord {
 struct OrphanRecord {
   std::string Name;
   std::vector<DefinitionRef> Entries;
+};
+
+/// The language ignores letter case, while the element table keeps each spelling apart. Scope is
+/// therefore a matter of names, not of elements. Each list of definitions ascends by line.
+struct NameRecord {
+  std::vector<ElementId> Spellings;
+
+  std::vector<DefinitionRef> InRoutines;
+  std::vector<DefinitionRef> InModules;
+  /// Those of `InModules` that every module sees without a qualifier.
+  std::vector<DefinitionRef> InProject;
+  std::vector<DefinitionRef> InTypes;
+
+  std::optional<ModuleIndex> Module;
+  bool IsObject = false;
+  bool IsProject = false;
 };
 
 /// The lines from `Begin` up to, but not including, `End`.
@@ -66,6 +85,10 @@ struct RunTables {
   /// The elements to show, ordered by name and character code.
   std::vector<ElementId> MemIndex;
 
+  Table<NameId, NameRecord> Names;
+  NameIndex NameNumbers;
+
+  LanguageSyntax Syntax;
   KeywordTable TranslateTable;
   /// For each row of `TranslateTable`, the lines on which it governed a statement.
   Table<KeywordRow, std::vector<LineIndex>> KeyUsage;
@@ -91,6 +114,19 @@ struct RunTables {
 
   /// A listed line without its number.
   std::string_view SourceText(LineIndex line) const;
+
+  Definition& operator[](DefinitionRef ref) { return MemTable[ref.Element].Definitions[ref.Index]; }
+  Occurrence& operator[](OccurrenceRef ref) { return MemTable[ref.Element].Occurrences[ref.Index]; }
+  const Definition& operator[](DefinitionRef ref) const {
+    return MemTable[ref.Element].Definitions[ref.Index];
+  }
+
+  /// The number of `name` in any letter case; a new name is added.
+  NameId AddName(std::string_view name);
+  const NameRecord* FindName(std::string_view name) const;
+  const NameRecord& NameOf(ElementId element) const { return Names[MemTable[element].Identity]; }
+
+  void AddObject(std::string_view name) { Names[AddName(name)].IsObject = true; }
 
   /// The element spelled exactly so.
   std::optional<ElementId> FindMem(std::string_view name) const;

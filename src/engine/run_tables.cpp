@@ -1,0 +1,81 @@
+#include "engine/run_tables.h"
+
+#include <algorithm>
+
+#include "engine/scope.h"
+
+namespace quilmar {
+namespace {
+
+LineRange SlotLines(int slot, const std::vector<LineIndex>& starts, int lineCount) {
+  if (slot < 0) return {};
+  return {starts[slot], slot + 1 < std::ssize(starts) ? starts[slot + 1] : lineCount};
+}
+
+int SlotOffset(LineIndex line, const std::vector<LineIndex>& starts) {
+  const int slot = FindSlot(line, starts);
+  return slot < 0 ? 0 : line - starts[slot] + 1;
+}
+
+}  // namespace
+
+int FindSlot(LineIndex line, const std::vector<LineIndex>& starts) {
+  return static_cast<int>(std::ranges::upper_bound(starts, line) - starts.begin()) - 1;
+}
+
+ModuleIndex RunTables::ModuleOf(LineIndex line) const { return FindSlot(line, ModuleStarts); }
+RoutineSlot RunTables::RoutineOf(LineIndex line) const { return FindSlot(line, RoutineStarts); }
+
+LineRange RunTables::ModuleLines(ModuleIndex module) const {
+  // A cancelled run knows the names of modules that it never read.
+  return module < ModuleCount() ? SlotLines(module, ModuleStarts, LineCount()) : LineRange{};
+}
+
+LineRange RunTables::RoutineLines(RoutineSlot slot) const {
+  return SlotLines(slot, RoutineStarts, LineCount());
+}
+
+int RunTables::ModuleOffset(LineIndex line) const { return SlotOffset(line, ModuleStarts); }
+int RunTables::RoutineOffset(LineIndex line) const { return SlotOffset(line, RoutineStarts); }
+
+std::string_view RunTables::SourceText(LineIndex line) const {
+  const std::string_view entry = Listing.Line(line);
+  return entry.substr(entry.find(' ') + 1);
+}
+
+NameId RunTables::AddName(std::string_view name) {
+  const int number = NameNumbers.Insert(name);
+  return number == Names.Count() ? Names.Add({}) : static_cast<NameId>(number);
+}
+
+const NameRecord* RunTables::FindName(std::string_view name) const {
+  const std::optional<int> number = NameNumbers.Find(name);
+  return number ? &Names[static_cast<NameId>(*number)] : nullptr;
+}
+
+std::optional<ElementId> RunTables::FindMem(std::string_view name) const {
+  if (const NameRecord* record = FindName(name)) {
+    for (const ElementId element : record->Spellings) {
+      if (MemTable[element].Name == name) return element;
+    }
+  }
+  return std::nullopt;
+}
+
+Code RunTables::FindDef(ElementId element, LineIndex line) const {
+  const Scope scope(*this);
+  const auto found = scope.FindDef(NameOf(element), scope.PlaceOf(line), Role::Read);
+  return found ? (*this)[found->First].Code : Code::Undefined;
+}
+
+bool RunTables::ItsObject(std::string_view name) const {
+  const NameRecord* record = FindName(name);
+  return record != nullptr && record->IsObject;
+}
+
+bool RunTables::IsClassName(std::string_view name) const {
+  const NameRecord* record = FindName(name);
+  return record != nullptr && record->Module && ClassNames[*record->Module] == name;
+}
+
+}  // namespace quilmar

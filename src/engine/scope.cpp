@@ -1,0 +1,103 @@
+#include "engine/scope.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quilmar {
+namespace {
+
+/// What a name in this role can be, the likeliest first. This is what pairs a reference with the
+/// right one of a property's Get, Let and Set, and what lets a variable, a type and a label share
+/// a name.
+std::span<const Entity> Wanted(Role role) {
+  using enum Entity;
+  static constexpr std::array ForReading = {Data,        EventSource, Sub,        Function,
+                                            PropertyGet, PropertyLet, PropertySet};
+  // Without a Let, the assignment goes to the default member of what the Get returns.
+  static constexpr std::array ForLet = {Data,     EventSource, PropertyLet, PropertyGet,
+                                        Function, Sub,         PropertySet};
+  static constexpr std::array ForSet = {Data,        EventSource, PropertySet,
+                                        PropertyLet, PropertyGet, Function};
+  static constexpr std::array ForResult = {Function, PropertyGet};
+  static constexpr std::array ForTypeName = {Type};
+  static constexpr std::array ForJump = {Label};
+  static constexpr std::array ForRaise = {Event};
+
+  switch (role) {
+    case Role::Let: return ForLet;
+    case Role::Set: return ForSet;
+    case Role::Result: return ForResult;
+    case Role::TypeName: return ForTypeName;
+    case Role::Jump: return ForJump;
+    case Role::Raise: return ForRaise;
+    case Role::Read:
+    case Role::Defines: break;
+  }
+  return ForReading;
+}
+
+/// What a name may still be when no scope has what it should be: the Colour of Colour.Red, or a
+/// variable that was never declared.
+std::span<const Entity> Tolerated(Role role) {
+  static constexpr std::array Leftovers = {Entity::Type, Entity::Allocation, Entity::Label,
+                                           Entity::Event};
+  if (role == Role::TypeName || role == Role::Jump) return {};
+  return Leftovers;
+}
+
+}  // namespace
+
+Place Scope::PlaceOf(LineIndex line) const {
+  return {tables_.RoutineLines(tables_.RoutineOf(line)),
+          tables_.ModuleLines(tables_.ModuleOf(line))};
+}
+
+std::optional<Denoted> Scope::FindDef(const NameRecord& name, const Place& place, Role role) const {
+  if (auto found = Search(name, place, Wanted(role))) return found;
+  return Search(name, place, Tolerated(role));
+}
+
+std::optional<Denoted> Scope::FindInModule(const NameRecord& name, ModuleIndex module,
+                                           Role role) const {
+  const auto candidates = Within(name.InModules, tables_.ModuleLines(module));
+  if (auto found = Choose(candidates, Wanted(role))) return found;
+  return Choose(candidates, Tolerated(role));
+}
+
+std::optional<Denoted> Scope::FindInType(const NameRecord& name, DefinitionRef type) const {
+  // A type's members follow its header, so the first one of that name is the type's own.
+  const Definition& header = tables_[type];
+  const LineRange rest{header.Line, tables_.ModuleLines(tables_.ModuleOf(header.Line)).End};
+  const auto following = Within(header.Code == Code::Enum ? name.InModules : name.InTypes, rest);
+  if (following.empty()) return std::nullopt;
+  return Denoted{following.first(1), tables_[following.front()].Entity, following.front()};
+}
+
+std::span<const DefinitionRef> Scope::Within(std::span<const DefinitionRef> definitions,
+                                             LineRange lines) const {
+  const auto lineOf = [this](DefinitionRef definition) { return tables_[definition].Line; };
+  const auto begin = std::ranges::lower_bound(definitions, lines.Begin, {}, lineOf);
+  auto end = begin;
+  while (end != definitions.end() && lineOf(*end) < lines.End) ++end;
+  return {begin, end};
+}
+
+std::optional<Denoted> Scope::Search(const NameRecord& name, const Place& place,
+                                     std::span<const Entity> wanted) const {
+  if (auto found = Choose(Within(name.InRoutines, place.Routine), wanted)) return found;
+  if (auto found = Choose(Within(name.InModules, place.Module), wanted)) return found;
+  return Choose(name.InProject, wanted);
+}
+
+std::optional<Denoted> Scope::Choose(std::span<const DefinitionRef> candidates,
+                                     std::span<const Entity> wanted) const {
+  if (candidates.empty()) return std::nullopt;
+  for (const Entity entity : wanted) {
+    for (const DefinitionRef candidate : candidates) {
+      if (tables_[candidate].Entity == entity) return Denoted{candidates, entity, candidate};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace quilmar

@@ -1,0 +1,52 @@
+/// Which definitions a name denotes, by the language's rules of scope.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/run_tables.h"
+
+namespace quilmar {
+
+/// The definitions that one reference denotes: those among `Candidates` that make an `Entity`.
+/// There is more than one only where the source leaves a doubt, and then all of them count as used.
+struct Denoted {
+  std::span<const DefinitionRef> Candidates;
+  quilmar::Entity Entity = Entity::Data;
+  DefinitionRef First;
+};
+
+/// The lines of the routine and of the module in which a reference stands.
+struct Place {
+  LineRange Routine;
+  LineRange Module;
+};
+
+class Scope {
+ public:
+  explicit Scope(const RunTables& tables) : tables_(tables) {}
+
+  Place PlaceOf(LineIndex line) const;
+
+  /// An unqualified name: in its routine first, then in its module, then in the whole project.
+  std::optional<Denoted> FindDef(const NameRecord& name, const Place& place, Role role) const;
+
+  /// A name qualified by a module, or by an object of that class.
+  std::optional<Denoted> FindInModule(const NameRecord& name, ModuleIndex module, Role role) const;
+
+  /// A name qualified by an enumeration, or by a variable of a user-defined type.
+  std::optional<Denoted> FindInType(const NameRecord& name, DefinitionRef type) const;
+
+  std::span<const DefinitionRef> Within(std::span<const DefinitionRef> definitions,
+                                        LineRange lines) const;
+
+ private:
+  std::optional<Denoted> Search(const NameRecord& name, const Place& place,
+                                std::span<const Entity> wanted) const;
+  std::optional<Denoted> Choose(std::span<const DefinitionRef> candidates,
+                                std::span<const Entity> wanted) const;
+
+  const RunTables& tables_;
+};
+
+}  // namespace quilmar

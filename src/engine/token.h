@@ -1,0 +1,99 @@
+/// The pieces that a statement is cut into, and a cursor for reading them.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/ids.h"
+
+namespace quilmar {
+
+enum class TokenKind : std::uint8_t {
+  Word,
+  Bracketed,      ///< [name], which is never a keyword.
+  Member,         ///< The b of a.b, a(1).b and a!b.
+  WithMember,     ///< The b of .b, whose owner a With statement names.
+  Literal,        ///< A string, or a hexadecimal or octal number.
+  Open,           ///< (
+  Close,          ///< )
+  Comma,          ///< ,
+  Colon,          ///< :
+  NamedArgument,  ///< :=
+  Equals,         ///< =
+  Other,          ///< A number, a date or an operator.
+  End,            ///< What a cursor shows beyond its last token.
+};
+
+struct Token {
+  /// A name stands here without its dot, its brackets and its type suffix.
+  std::string_view Text;
+  LineIndex Line = 0;
+  /// From 0.
+  int Column = 0;
+  /// For an opening parenthesis, the number of tokens between it and its partner.
+  int Enclosed = 0;
+  TokenKind Kind = TokenKind::End;
+  /// One of "#$%&!@" behind a name, or 0.
+  char Suffix = 0;
+};
+
+/// The tokens that are still to be read. Copy it to look ahead.
+class TokenCursor {
+ public:
+  TokenCursor() = default;
+  explicit TokenCursor(std::span<const Token> tokens) : rest_(tokens) {}
+
+  bool AtEnd() const { return rest_.empty(); }
+
+  const Token& Peek(std::size_t ahead = 0) const {
+    return ahead < rest_.size() ? rest_[ahead] : EndToken;
+  }
+
+  bool At(TokenKind kind, std::size_t ahead = 0) const { return Peek(ahead).Kind == kind; }
+
+  /// Whether an unqualified name, or a keyword, stands there.
+  bool AtWord(std::size_t ahead = 0) const {
+    return At(TokenKind::Word, ahead) || At(TokenKind::Bracketed, ahead);
+  }
+
+  const Token& Take() {
+    const Token& token = Peek();
+    Skip(1);
+    return token;
+  }
+
+  bool TakeIf(TokenKind kind) {
+    if (!At(kind)) return false;
+    Skip(1);
+    return true;
+  }
+
+  void Skip(std::size_t count) { rest_ = rest_.subspan(std::min(count, rest_.size())); }
+
+  /// At an opening parenthesis: takes the whole group and returns what is inside it.
+  TokenCursor TakeGroup() {
+    const auto enclosed = static_cast<std::size_t>(Take().Enclosed);
+    const TokenCursor inside(rest_.first(std::min(enclosed, rest_.size())));
+    Skip(enclosed);
+    TakeIf(TokenKind::Close);
+    return inside;
+  }
+
+  /// Takes everything up to the next `separator` outside parentheses, and the separator with it.
+  TokenCursor TakeUntil(TokenKind separator) {
+    const std::span<const Token> all = rest_;
+    while (!AtEnd() && !At(separator)) Skip(1 + Peek().Enclosed);
+    const TokenCursor taken(all.first(all.size() - rest_.size()));
+    Skip(1);
+    return taken;
+  }
+
+ private:
+  static constexpr Token EndToken{};
+
+  std::span<const Token> rest_;
+};
+
+}  // namespace quilmar
