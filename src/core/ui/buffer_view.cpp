@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -38,7 +39,7 @@ void BufferView::SetBuffer(const clsAnsiBuffer* buffer) {
   const QSignalBlocker quiet(this);
   buffer_ = buffer != nullptr ? buffer : &NoText();
   cursor_.CollapseTo({});
-  horizontalScrollBar()->setValue(0);
+  ScrollToLeftEdge();
   SetTopIndex(0);
 }
 
@@ -89,6 +90,8 @@ void BufferView::Reveal(int row, int column) {
   if (!IsVisible(row)) SetTopIndex(row);
 }
 
+void BufferView::ScrollToLeftEdge() { horizontalScrollBar()->setValue(0); }
+
 void BufferView::SetReadOnly(bool readOnly) {
   readOnly_ = readOnly;
   Refresh();
@@ -118,6 +121,19 @@ void BufferView::Refresh() {
 void BufferView::ForceRefresh() {
   Refresh();
   Display();
+}
+
+void BufferView::SetBusy(bool busy) {
+  if (busy) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QGuiApplication::restoreOverrideCursor();
+  }
+}
+
+void BufferView::Activate(const std::string& caption) {
+  window()->setWindowTitle(FromUtf8(caption));
+  setFocus();
 }
 
 void BufferView::paintEvent(QPaintEvent* /*event*/) {

@@ -7,13 +7,14 @@
 
 #include "core/ansi_buffer.h"
 #include "core/buffer_cursor.h"
+#include "core/editor_view.h"
 #include "platform/ui/memory_dc.h"
 
 namespace quilmar {
 
 /// Draws only the rows that are on screen, in the widget's font. It never changes the buffer;
 /// whoever does calls `Refresh`. For a pop-up menu, use the widget's context menu policy.
-class BufferView : public QAbstractScrollArea {
+class BufferView : public QAbstractScrollArea, public EditorView {
   Q_OBJECT
 
  public:
@@ -26,13 +27,11 @@ class BufferView : public QAbstractScrollArea {
   /// The buffer shown; an empty one when none is set.
   const clsAnsiBuffer& Buffer() const { return *buffer_; }
 
-  BufferCursor& Cursor() { return cursor_; }
+  BufferCursor& Cursor() override { return cursor_; }
 
   /// The first visible row.
   int TopIndex() const;
-
-  /// Makes `row` the current row, and the first visible one unless it lies on the last page.
-  void SetTopIndex(int row);
+  void SetTopIndex(int row) override;
 
   /// The current row; none when the buffer is empty.
   std::optional<int> ListIndex() const;
@@ -49,15 +48,15 @@ class BufferView : public QAbstractScrollArea {
   int Rows() const;
   bool IsVisible(int row) const;
 
-  /// Scrolls as far as it takes to show this character.
-  void Reveal(int row, int column);
+  void Reveal(int row, int column) override;
+  void ScrollToLeftEdge() override;
 
   /// A read-only view, as a new one is, highlights whole rows and has no caret.
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly);
 
-  bool LineNumbers() const { return lineNumbers_; }
-  void SetLineNumbers(bool shown);
+  bool LineNumbers() const override { return lineNumbers_; }
+  void SetLineNumbers(bool shown) override;
 
   void SetScrollbars(bool shown);
 
@@ -65,11 +64,13 @@ class BufferView : public QAbstractScrollArea {
   bool Redraw() const { return redraw_; }
   void SetRedraw(bool on);
 
-  /// Takes in a change of the buffer or of the cursor.
-  void Refresh();
+  void Refresh() override;
 
   /// Draws once, even while drawing is off.
   void ForceRefresh();
+
+  void SetBusy(bool busy) override;
+  void Activate(const std::string& caption) override;
 
  signals:
   /// The first visible row has changed.
