@@ -1,14 +1,15 @@
 #include "core/ui/buffer_view.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStringList>
 
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/strings.h"
 
@@ -18,11 +19,6 @@ namespace {
 const clsAnsiBuffer& NoText() {
   static const clsAnsiBuffer empty;
   return empty;
-}
-
-/// Halves go to the even number.
-int Fraction(int whole, int parts) {
-  return static_cast<int>(std::lrint(static_cast<double>(whole) / parts));
 }
 
 }  // namespace
@@ -169,8 +165,8 @@ void BufferView::SizeUp() {
 
   const int innerWidth = width() - 2 * frameWidth();
   horizontalScrollBar()->setMaximum(innerWidth);
-  horizontalScrollBar()->setPageStep(std::max(1, Fraction(innerWidth, 5)));
-  horizontalScrollBar()->setSingleStep(Fraction(innerWidth, 20));
+  horizontalScrollBar()->setPageStep(std::max(1, RoundToInt(innerWidth / 5.0)));
+  horizontalScrollBar()->setSingleStep(RoundToInt(innerWidth / 20.0));
 }
 
 void BufferView::OnScrolled(int top) {
@@ -183,19 +179,20 @@ void BufferView::OnScrolled(int top) {
 
 void BufferView::Display() {
   surface_.SetXPos(horizontalScrollBar()->value());
-  surface_.RefreshDC();
-  surface_.SetFont(font());
+  surface_.RefreshFont();
+  DrawRows();
   for (int row = TopIndex(); IsVisible(row); ++row) {
-    DrawRow(row);
     if (Selected(row)) HiLite(row);
     if (!readOnly_ && buffer_->AbsIndex(row) == cursor_.Caret.Line) DrawCaret(row);
   }
 }
 
-void BufferView::DrawRow(int row) {
+void BufferView::DrawRows() {
   // No character is narrower than a pixel, which bounds the work for a very long line.
-  const int right = surface_.XPos() + viewport()->width();
-  surface_.DrawItem(RowText(row, right), 0, right, RowTop(row), RowTop(row + 1));
+  const int columns = surface_.XPos() + viewport()->width();
+  QStringList rows;
+  for (int row = TopIndex(); IsVisible(row); ++row) rows << RowText(row, columns);
+  surface_.DrawText(rows.join("\r\n"));
 }
 
 void BufferView::HiLite(int row) {

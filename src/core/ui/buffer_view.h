@@ -88,7 +88,7 @@ class BufferView : public QAbstractScrollArea, public EditorView {
   void OnScrolled(int top);
 
   void Display();
-  void DrawRow(int row);
+  void DrawRows();
   void HiLite(int row);
   void DrawCaret(int row);
 

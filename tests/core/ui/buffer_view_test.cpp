@@ -104,6 +104,19 @@ TEST_F(BufferViewTest, AnotherBufferStartsAtItsTopWithNothingSelected) {
   EXPECT_EQ(view.ListIndex(), std::nullopt);
 }
 
+TEST_F(BufferViewTest, ALargerFontDrawsFewerAndTallerRows) {
+  const int rows = view.Rows();
+  QFont font = view.font();
+  font.setPointSize(24);
+  view.setFont(font);
+  EXPECT_LT(view.Rows(), rows);
+  EXPECT_EQ(view.verticalScrollBar()->maximum(), Lines - view.Rows());
+
+  const QImage second = RowPicture(1);
+  view.SetTopIndex(1);
+  EXPECT_EQ(RowPicture(0), second);
+}
+
 TEST_F(BufferViewTest, ReadOnlyHighlightsOneWholeRowHoweverFarItIsScrolled) {
   view.SetSelected(3);
   view.SetSelected(5);
