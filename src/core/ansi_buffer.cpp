@@ -60,13 +60,6 @@ void clsAnsiBuffer::AddItem(std::string_view text, std::optional<int> line, int 
   SetItemData(*line, itemData);
 }
 
-void clsAnsiBuffer::Reserve(std::size_t bytes) {
-  // Room that is never touched costs nothing, so the guess errs towards many lines.
-  constexpr std::size_t ShortLine = 32;
-  text_.reserve(bytes);
-  lines_.reserve(text_.capacity() / ShortLine);
-}
-
 std::string_view clsAnsiBuffer::Line(int line) const {
   if (!Has(line)) return {};
   std::string_view text = WholeLine(line);

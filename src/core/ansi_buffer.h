@@ -44,7 +44,7 @@ class clsAnsiBuffer {
   int NewIndex() const { return newIndex_; }
 
   /// Makes room for this many bytes of text.
-  void Reserve(std::size_t bytes);
+  void Reserve(std::size_t bytes) { text_.reserve(bytes); }
 
   // Reading.
 
