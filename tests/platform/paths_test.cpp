@@ -1,0 +1,60 @@
+#include "platform/paths.h"
+
+#include <gmock/gmock.h>
+
+#include "support/sandbox.h"
+
+namespace quilmar {
+namespace {
+
+TEST(Paths, BothSlashesSeparate) {
+  EXPECT_EQ(PathOf("/a/b\\c.bas"), "/a/b\\");
+  EXPECT_EQ(FileNameOf("a\\b/c.bas"), "c.bas");
+  EXPECT_EQ(PathOf("c.bas"), "");
+  EXPECT_EQ(FileNameOf("c.bas"), "c.bas");
+  EXPECT_EQ(AddBackslash("/a"), "/a/");
+  EXPECT_EQ(AddBackslash("/"), "/");
+}
+
+TEST(Paths, TheProgramFolderHoldsTheProgram) {
+  EXPECT_THAT(NamesIn(AppPath()), testing::Contains("platform_tests"));
+}
+
+TEST(Paths, FullNamesGoUpTheWayTheSystemDoes) {
+  const TempFolder folder;
+  folder.Write("real/inner/a.bas", "");
+  std::filesystem::create_directory_symlink(folder / "real/inner", folder / "link");
+  EXPECT_EQ(FullPathName("./x/../y"), std::filesystem::current_path() / "y");
+  EXPECT_EQ(FullPathName("/../y"), "/y");
+  EXPECT_EQ(FullPathName(folder / "link/../b.bas"), folder / "real/b.bas");
+}
+
+TEST(Paths, NamesFromProjectFilesAreFoundInAnyCase) {
+  const TempFolder folder;
+  for (const char* name :
+       {"App/Main.bas", "App/main.bas", "Lib/Util.BAS", "App/Café.frm", "App/Ж.bas"}) {
+    folder.Write(name, "");
+  }
+  const std::vector<std::pair<std::string, Path>> cases = {
+      {"main.bas", folder / "App/main.bas"},
+      {".\\MAIN.BAS", folder / "App/Main.bas"},
+      {"..\\LIB\\util.bas", folder / "Lib/Util.BAS"},
+      {"../lib\\\\New\\Gone.bas", folder / "Lib/New/Gone.bas"},
+      {"CAF\xC9.frm", folder / "App/Café.frm"},
+      {"CAFÉ.frm", folder / "App/Café.frm"},
+      {"?.bas", folder / "App/?.bas"},
+      {folder / "lib/util.bas", folder / "Lib/Util.BAS"},
+      {"C:\\Lib\\Util.bas", "C:\\Lib\\Util.bas"}};
+  for (const auto& [name, path] : cases) EXPECT_EQ(LocateFile(folder / "App", name), path) << name;
+}
+
+TEST(Paths, IdentitySeesThroughLinksButNotLetterCase) {
+  const TempFolder folder;
+  const Path file = folder.Write("src/a.bas", "");
+  std::filesystem::create_symlink(file, folder / "link.bas");
+  EXPECT_EQ(FileIdentity(folder / "src/../link.bas"), FileIdentity(file));
+  EXPECT_NE(FileIdentity(folder.Write("src/A.bas", "")), FileIdentity(file));
+}
+
+}  // namespace
+}  // namespace quilmar
