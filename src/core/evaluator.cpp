@@ -25,7 +25,8 @@ class Parser {
   bool Parse(double& value) {
     e_nxt();
     value = e_prs(LoosestLevel);
-    if (token_.Is != Token::Kind::End) Fail("syntax error, token = '" + token_.Text + "'");
+    if (token_.Is != ExpressionToken::Kind::End)
+      Fail("syntax error, token = '" + token_.Text + "'");
     return !failed_;
   }
 
@@ -48,8 +49,8 @@ class Parser {
   }
 
   double Operand() {
-    if (token_.Is == Token::Kind::Number) return Checked(e_nxt().Value);
-    if (token_.Is == Token::Kind::Function) return e_function(e_nxt().Text);
+    if (token_.Is == ExpressionToken::Kind::Number) return Checked(e_nxt().Value);
+    if (token_.Is == ExpressionToken::Kind::Function) return e_function(e_nxt().Text);
     if (token_.Text == "(") return Parenthesised();
     if (Accept("-")) return -e_prs(NegationLevel);
     if (Accept("not")) return Not(e_prs(NotLevel));
@@ -79,7 +80,7 @@ class Parser {
   }
 
   /// Moves on, and returns the token that it leaves behind.
-  Token e_nxt() { return std::exchange(token_, TakeToken(rest_, symbols_)); }
+  ExpressionToken e_nxt() { return std::exchange(token_, TakeToken(rest_, symbols_)); }
 
   bool Accept(std::string_view mark) {
     if (token_.Text != mark) return false;
@@ -106,7 +107,7 @@ class Parser {
   const CSymbolTable& symbols_;
   Prompts& prompts_;
   RandomNumbers& random_;
-  Token token_;
+  ExpressionToken token_;
   int depth_ = 0;
   bool failed_ = false;
 };

@@ -48,7 +48,8 @@ std::optional<std::size_t> DeclaratorStart(std::string_view lead) {
   return lead.size() - rest.size();
 }
 
-std::optional<Cut> CutFor(const Token& name, std::string_view outline, std::string_view line) {
+std::optional<Cut> CutFor(const ScannedWord& name, std::string_view outline,
+                          std::string_view line) {
   // To the scanner, an accented letter ends a word.
   if (name.End() < outline.size() && IsNameChar(outline[name.End()])) return std::nullopt;
 

@@ -25,29 +25,29 @@ std::string TakeWhile(std::string_view& rest, bool (*belongs)(char)) {
   return Take(rest, std::ranges::find_if_not(rest, belongs) - rest.begin());
 }
 
-Token NumberToken(std::string digits) {
+ExpressionToken NumberToken(std::string digits) {
   std::erase(digits, ',');
-  return {Token::Kind::Number, digits, LeadingNumber(digits)};
+  return {ExpressionToken::Kind::Number, digits, LeadingNumber(digits)};
 }
 
-Token NameToken(const std::string& name, const CSymbolTable& symbols) {
+ExpressionToken NameToken(const std::string& name, const CSymbolTable& symbols) {
   const std::string word = ToLower(name);
-  if (word == "not" || FindOperator(word) != nullptr) return {Token::Kind::Mark, word};
-  if (IsFunction(word)) return {Token::Kind::Function, name.front() + word.substr(1)};
+  if (word == "not" || FindOperator(word) != nullptr) return {ExpressionToken::Kind::Mark, word};
+  if (IsFunction(word)) return {ExpressionToken::Kind::Function, name.front() + word.substr(1)};
   const std::optional<int> index = symbols.ItemIndex(name);
   const double value = index ? symbols.Value(*index) : 0;
-  return {Token::Kind::Number, DecimalText(value), value};
+  return {ExpressionToken::Kind::Number, DecimalText(value), value};
 }
 
 }  // namespace
 
-Token TakeToken(std::string_view& rest, const CSymbolTable& symbols) {
+ExpressionToken TakeToken(std::string_view& rest, const CSymbolTable& symbols) {
   TakeWhile(rest, IsSpace);
   if (rest.empty()) return {};
   if (BeginsNumber(rest.front())) return NumberToken(TakeWhile(rest, ContinuesNumber));
   if (BeginsName(rest.front())) return NameToken(TakeWhile(rest, ContinuesName), symbols);
   const bool pair = rest.size() > 1 && Contains("<>", rest[0]) && Contains("=>", rest[1]);
-  return {Token::Kind::Mark, Take(rest, pair ? 2 : 1)};
+  return {ExpressionToken::Kind::Mark, Take(rest, pair ? 2 : 1)};
 }
 
 }  // namespace quilmar

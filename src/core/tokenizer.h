@@ -8,7 +8,7 @@
 
 namespace quilmar {
 
-struct Token {
+struct ExpressionToken {
   enum class Kind {
     End,
     /// A literal, or a name, which stands for its symbol's value or else for 0.
@@ -25,6 +25,6 @@ struct Token {
 };
 
 /// Takes the next token off the front of `rest`.
-Token TakeToken(std::string_view& rest, const CSymbolTable& symbols);
+ExpressionToken TakeToken(std::string_view& rest, const CSymbolTable& symbols);
 
 }  // namespace quilmar

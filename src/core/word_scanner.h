@@ -13,7 +13,7 @@ class Settings;
 /// Whether `c` is one of the letters A to Z, in either case.
 constexpr bool ValidChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-struct Token {
+struct ScannedWord {
   std::size_t Column = 0;
   std::string_view Word;
 
@@ -31,8 +31,8 @@ class WordScanner {
 
   /// The first word from `column` on that equals `find`, or any word when that is empty. An
   /// apostrophe ends the search.
-  std::optional<Token> GetToken(std::string_view line, std::size_t column,
-                                std::string_view find = {}) const;
+  std::optional<ScannedWord> GetToken(std::string_view line, std::size_t column,
+                                      std::string_view find = {}) const;
 
  private:
   std::string specialChars_;

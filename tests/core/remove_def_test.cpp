@@ -46,7 +46,7 @@ TEST(WordScanner, WordsMayBeginWithTheUsersSpecialCharacters) {
   Sandbox sandbox;
   sandbox.Ini.SetIniValue("SpecialChars", "Chars", "@");
   const WordScanner words(sandbox.Ini);
-  EXPECT_EQ(words.GetToken("x = 1 + @a.b_2 ' c", 1).value_or(Token{}).Word, "@a.b_2");
+  EXPECT_EQ(words.GetToken("x = 1 + @a.b_2 ' c", 1).value_or(ScannedWord{}).Word, "@a.b_2");
   EXPECT_FALSE(words.GetToken("x = 1 + @a.b_2 ' c", 0, "c"));
 }
 
