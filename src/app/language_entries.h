@@ -1,0 +1,41 @@
+/// The keywords and object names of a language that the user may edit.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "core/settings.h"
+
+namespace quilmar {
+
+struct KeywordEntry {
+  std::string Name;
+  /// The code as it is stored. The user can choose only between tracking and ignoring.
+  std::string Code = "*";
+  bool LeftSide = false;
+
+  static KeywordEntry Chosen(std::string_view name, bool tracked, bool leftSide);
+
+  bool Tracked() const { return Code.starts_with('&'); }
+  bool operator==(const KeywordEntry&) const = default;
+};
+
+struct LanguageEntries {
+  std::vector<KeywordEntry> Keywords;
+  std::vector<std::string> Objects;
+};
+
+/// Both lists sorted, with each name once.
+LanguageEntries ReadLanguageEntries(const Settings& ini, const std::string& language);
+
+/// Replaces both lists and tidies the language's fixed section, all in one write.
+[[nodiscard]] std::error_code WriteLanguageEntries(Settings& ini, const std::string& language,
+                                                   const LanguageEntries& entries);
+
+/// Each stores one more entry behind the others; false when the language has that name already.
+bool AddKeyword(Settings& ini, const std::string& language, const KeywordEntry& keyword);
+bool AddObjectName(Settings& ini, const std::string& language, const std::string& name);
+
+}  // namespace quilmar

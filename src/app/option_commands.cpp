@@ -1,0 +1,47 @@
+#include "app/option_commands.h"
+
+#include "app/language_entries.h"
+#include "core/product.h"
+#include "platform/code_page.h"
+#include "platform/text.h"
+
+namespace quilmar {
+namespace {
+
+std::string KindText(Treatment treatment) {
+  switch (treatment) {
+    case Treatment::Keyword: return "a Language Keyword to track";
+    case Treatment::Object: return "an Object";
+    case Treatment::Ignored: return "Something to ignore";
+  }
+  return {};
+}
+
+}  // namespace
+
+void EditSpecialChars(const Services& services) {
+  services.Ini.Reload();
+  const std::string current = AnsiToUtf8(services.Ini.GetIniValue("SpecialChars", "Chars"));
+  const std::optional<std::string> answer = services.User.Input(
+      "Enter/Add Special characters for your language", "International Chars", current);
+  if (answer && *answer != current) {
+    services.Ini.SetIniValue("SpecialChars", "Chars", Utf8ToAnsi(*answer));
+  }
+}
+
+void TreatEntryAs(const Services& services, const std::string& language, Treatment treatment,
+                  std::string_view element) {
+  const std::optional<std::string> answer =
+      services.User.Input("Treat this as " + KindText(treatment), ProductName, AnsiToUtf8(element));
+  if (!answer || answer->empty()) return;
+
+  const std::string name = ToUpper(Utf8ToAnsi(*answer));
+  const bool tracked = treatment == Treatment::Keyword;
+  const bool added =
+      treatment == Treatment::Object
+          ? AddObjectName(services.Ini, language, name)
+          : AddKeyword(services.Ini, language, KeywordEntry::Chosen(name, tracked, false));
+  if (!added) services.User.Message("its in there.Use Options menu to change it");
+}
+
+}  // namespace quilmar

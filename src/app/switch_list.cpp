@@ -1,0 +1,34 @@
+#include "app/switch_list.h"
+
+#include "engine/preprocess.h"
+
+namespace quilmar {
+
+std::vector<Switch> ListSwitches(const CSymbolTable& symbols) {
+  std::vector<Switch> switches;
+  for (int index = 0; index < symbols.Count(); ++index) {
+    const std::string& name = symbols.Item(index);
+    if (name != "True" && name != "False") switches.push_back({name, symbols.Value(index) != 0});
+  }
+  return switches;
+}
+
+bool IsExample(std::string_view text) { return text.starts_with("e.g."); }
+
+void AddSwitches(CSymbolTable& symbols, std::string_view assignments, Prompts& prompts) {
+  while (!assignments.empty()) {
+    const std::size_t colon = assignments.find(':');
+    AssignSymbol(symbols, assignments.substr(0, colon), prompts);
+    assignments.remove_prefix(colon == std::string_view::npos ? assignments.size() : colon + 1);
+  }
+}
+
+void ApplyTicks(CSymbolTable& symbols, const std::vector<Switch>& switches, Prompts& prompts) {
+  for (const Switch& shown : switches) {
+    const std::optional<int> index = symbols.ItemIndex(shown.Name);
+    if (index && (symbols.Value(*index) != 0) == shown.Ticked) continue;
+    AssignSymbol(symbols, shown.Name + (shown.Ticked ? "=True" : "=False"), prompts);
+  }
+}
+
+}  // namespace quilmar

@@ -1,0 +1,128 @@
+#include "app/ui/keyword_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "app/language_entries.h"
+#include "app/startup_settings.h"
+#include "app/ui/controls.h"
+#include "app/ui/keywords_page.h"
+#include "app/ui/objects_page.h"
+#include "app/ui/tab_strip.h"
+#include "platform/files.h"
+#include "platform/ui/geometry.h"
+#include "platform/ui/strings.h"
+#include "platform/ui/window.h"
+
+namespace quilmar {
+namespace {
+
+constexpr int KeywordsTab = 0;
+constexpr int ObjectsTab = 1;
+
+}  // namespace
+
+frmBlock::frmBlock(const Services& services)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      services_(services) {
+  setObjectName("frmBlock");
+  setFixedSize(WindowSizeFromTwips(7815, 5985));
+  AddLanguageCombo();
+  AddPages();
+  PlaceButton(*this, "Command3", RectFromTwips(4800, 5100, 1335, 375), "&Apply",
+              &frmBlock::OnApply);
+  cancelButton_ = PlaceButton(*this, "Command4", RectFromTwips(6240, 5100, 1335, 375), "&Cancel",
+                              &frmBlock::reject);
+  cancelButton_->setDefault(true);
+}
+
+void frmBlock::Open(const std::string& language) {
+  if (!isVisible()) {
+    if (!FileExists(services_.Ini.IniFileName())) {
+      services_.User.Message("INI not specified");
+      return;
+    }
+    services_.Ini.Reload();
+    languageCombo_->clear();
+    for (const std::string& name : ReadLanguages(services_.Ini)) {
+      languageCombo_->addItem(FromAnsi(name));
+    }
+    InitMe(language);
+    keywordsPage_->Activate();
+    CenterInWorkArea(*this);
+    show();
+  }
+  raise();
+  activateWindow();
+}
+
+void frmBlock::AddLanguageCombo() {
+  Place<QLabel>(*this, {}, RectFromTwips(120, 105, 1800, 330), "Programming System:");
+  languageCombo_ = Place<QComboBox>(*this, "Combo1", RectFromTwips(1920, 105, 3000, 330));
+  languageCombo_->setEditable(true);
+  languageCombo_->setInsertPolicy(QComboBox::NoInsert);
+  // Completion would turn the name of a new language into that of a listed one.
+  languageCombo_->setCompleter(nullptr);
+  connect(languageCombo_, &QComboBox::textActivated, this, &frmBlock::OnLanguageChosen);
+
+  Place<QLabel>(*this, {}, RectFromTwips(120, 5040, 4560, 480),
+                "(To Introduce a new Language, enter its name above and modify default parameters "
+                "as necessary)")
+      ->hide();
+}
+
+void frmBlock::AddPages() {
+  tabs_ = Place<clsTabLite>(*this, "Picture1", RectFromTwips(120, 525, 7470, 4470),
+                            TabStyle{.ThreeD = true, .BevelWidth = 1, .TabHeight = 18});
+  constexpr QRect PagePlace = RectFromTwips(135, 270, 7185, 3915);
+  keywordsPage_ = Place<KeywordsPage>(*tabs_, "Frame20", PagePlace, services_.User);
+  objectsPage_ = Place<ObjectsPage>(*tabs_, "Frame21", PagePlace, services_.User);
+
+  connect(tabs_, &clsTabLite::TabSelect, this, &frmBlock::ShowActivePage);
+  tabs_->SetTabs(4);
+  tabs_->AddItem("Keywords");
+  tabs_->AddItem("Objects");
+  tabs_->Init();
+  tabs_->Show();
+}
+
+void frmBlock::InitMe(const std::string& language) {
+  language_ = language;
+  setWindowTitle(FromAnsi(language + " Processing Options"));
+  languageCombo_->setCurrentText(FromAnsi(language));
+
+  const LanguageEntries entries = ReadLanguageEntries(services_.Ini, language);
+  keywordsPage_->ShowKeywords(entries.Keywords);
+  objectsPage_->ShowObjects(entries.Objects);
+  tabs_->SetActiveTab(KeywordsTab);
+}
+
+void frmBlock::ShowActivePage() {
+  const int tab = tabs_->ActiveTab();
+  keywordsPage_->setVisible(tab == KeywordsTab);
+  objectsPage_->setVisible(tab == ObjectsTab);
+  // Left alone, the focus would pass from the hidden page to Apply.
+  if (tab == KeywordsTab) keywordsPage_->setFocus();
+  if (tab == ObjectsTab) objectsPage_->setFocus();
+}
+
+void frmBlock::OnLanguageChosen(const QString& language) {
+  InitMe(ToAnsi(language));
+  cancelButton_->setFocus();
+}
+
+void frmBlock::OnApply() {
+  // A name that was typed in makes a new language of the lists as they stand.
+  const std::string typed = ToAnsi(languageCombo_->currentText());
+  const std::error_code error =
+      WriteLanguageEntries(services_.Ini, typed.empty() ? language_ : typed,
+                           {keywordsPage_->Keywords(), objectsPage_->Objects()});
+  if (error) {
+    services_.User.Message("Could not write " + services_.Ini.IniFileName().string() + "\r\n" +
+                           error.message());
+    return;
+  }
+  accept();
+}
+
+}  // namespace quilmar
