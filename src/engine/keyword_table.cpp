@@ -119,4 +119,11 @@ std::optional<KeywordMatch> KeywordTable::Match(const TokenCursor& tokens) const
   return std::nullopt;
 }
 
+bool KeywordTable::BeginsPhrase(std::string_view word, std::string_view codes) const {
+  const std::optional<int> head = phraseHeads_.Find(word);
+  return head && std::ranges::any_of(phrases_[*head], [&](const Phrase& phrase) {
+           return Contains(codes, Letter(rows_[phrase.Row].Code));
+         });
+}
+
 }  // namespace quilmar

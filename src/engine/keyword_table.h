@@ -46,6 +46,17 @@ struct Keyword {
   bool LeftSide = false;
   /// The table works this out from the text.
   quilmar::Meaning Meaning = Meaning::None;
+
+  /// Whether it is a keyword only as a statement's first word.
+  bool OnlyBeginsStatements() const {
+    return Code == Code::SkipLine || (!LeftSide && IsDefinitionCode(Code));
+  }
+
+  /// Whether other modules may use what it defines.
+  bool IsPublic() const {
+    return Code != Code::PrivateData && Code != Code::PrivateConstant &&
+           !StartsWithNoCase(Text, "PRIVATE");
+  }
 };
 
 /// A keyword found among tokens.
@@ -90,6 +101,9 @@ class KeywordTable {
   /// The longest keyword or phrase that `tokens` begin with. A word with a member behind it is a
   /// name, whatever its spelling.
   std::optional<KeywordMatch> Match(const TokenCursor& tokens) const;
+
+  /// Whether `word` is the first word of a keyword whose code is one of `codes`.
+  bool BeginsPhrase(std::string_view word, std::string_view codes) const;
 
  private:
   struct Phrase {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace quilmar {
 
@@ -11,6 +12,11 @@ class NestingError : public std::runtime_error {
   static constexpr int Number = 9;
 
   NestingError() : std::runtime_error("Subscript out of range") {}
+
+  /// For the user.
+  std::string Message() const {
+    return std::string("Quil:") + what() + "\r\nError Number " + std::to_string(Number);
+  }
 };
 
 }  // namespace quilmar

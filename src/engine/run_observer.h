@@ -11,20 +11,21 @@ enum class StopRequest {
   Abort,   ///< The program is closing.
 };
 
-/// All texts are UTF-8. The calls come far more often than a screen can be drawn.
+/// All texts are UTF-8. The calls come far more often than a screen can be drawn. As it stands,
+/// it shows nothing and lets the run finish.
 class RunObserver {
  public:
   virtual ~RunObserver() = default;
 
-  virtual void Banner(const std::string& text) = 0;
-  virtual void Banner2(const std::string& text) = 0;
-  virtual void Status(const std::string& text) = 0;
+  virtual void Banner(const std::string& /*text*/) {}
+  virtual void Banner2(const std::string& /*text*/) {}
+  virtual void Status(const std::string& /*text*/) {}
 
   /// The share of the run's bytes read so far, with the text that goes before " Completed: ".
-  virtual void UpdateBar(int percent, const std::string& message) = 0;
+  virtual void UpdateBar(int /*percent*/, const std::string& /*message*/) {}
 
   /// Lets the window handle its events, and tells what the user asked for meanwhile.
-  virtual StopRequest Poll() = 0;
+  virtual StopRequest Poll() { return StopRequest::None; }
 };
 
 }  // namespace quilmar

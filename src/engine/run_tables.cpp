@@ -75,7 +75,8 @@ bool RunTables::ItsObject(std::string_view name) const {
 
 bool RunTables::IsClassName(std::string_view name) const {
   const NameRecord* record = FindName(name);
-  return record != nullptr && record->Module && ClassNames[*record->Module] == name;
+  const auto isSpelledSo = [&](ModuleIndex module) { return ClassNames[module] == name; };
+  return record != nullptr && std::ranges::any_of(record->Modules, isSpelledSo);
 }
 
 }  // namespace quilmar

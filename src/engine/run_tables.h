@@ -46,7 +46,8 @@ struct NameRecord {
   std::vector<DefinitionRef> InProject;
   std::vector<DefinitionRef> InTypes;
 
-  std::optional<ModuleIndex> Module;
+  /// The modules of this name; a project group can have several.
+  std::vector<ModuleIndex> Modules;
   bool IsObject = false;
   bool IsProject = false;
 };
@@ -80,6 +81,8 @@ struct RunTables {
   clsAnsiBuffer Listing;
   /// The lines read, listed or not.
   int TotalLines = 0;
+  /// False after a cancel, when what looks unreferenced may be used by a line that was never read.
+  bool IsComplete = true;
 
   Table<ElementId, ElementRecord> MemTable;
   /// The elements to show, ordered by name and character code.

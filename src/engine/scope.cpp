@@ -47,6 +47,17 @@ std::span<const Entity> Tolerated(Role role) {
 
 }  // namespace
 
+void Denoted::MarkReferenced(RunTables& tables) const {
+  for (const DefinitionRef candidate : Candidates) {
+    if (tables[candidate].Entity == Entity) tables[candidate].Referenced = true;
+  }
+}
+
+Code Denoted::ReferenceCode(const RunTables& tables) const {
+  const Code code = tables[First].Code;
+  return code == Code::ClassLink ? Code::ObjectVariable : code;
+}
+
 Place Scope::PlaceOf(LineIndex line) const {
   return {tables_.RoutineLines(tables_.RoutineOf(line)),
           tables_.ModuleLines(tables_.ModuleOf(line))};

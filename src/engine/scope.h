@@ -14,6 +14,11 @@ struct Denoted {
   std::span<const DefinitionRef> Candidates;
   quilmar::Entity Entity = Entity::Data;
   DefinitionRef First;
+
+  void MarkReferenced(RunTables& tables) const;
+
+  /// The code for a reference to it.
+  Code ReferenceCode(const RunTables& tables) const;
 };
 
 /// The lines of the routine and of the module in which a reference stands.

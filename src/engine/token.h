@@ -81,11 +81,17 @@ class TokenCursor {
     return inside;
   }
 
+  /// Takes everything before the first place outside parentheses at which `stop` holds.
+  template <typename Predicate>
+  TokenCursor TakeBefore(Predicate stop) {
+    const std::span<const Token> all = rest_;
+    while (!AtEnd() && !stop(*this)) Skip(1 + Peek().Enclosed);
+    return TokenCursor(all.first(all.size() - rest_.size()));
+  }
+
   /// Takes everything up to the next `separator` outside parentheses, and the separator with it.
   TokenCursor TakeUntil(TokenKind separator) {
-    const std::span<const Token> all = rest_;
-    while (!AtEnd() && !At(separator)) Skip(1 + Peek().Enclosed);
-    const TokenCursor taken(all.first(all.size() - rest_.size()));
+    const TokenCursor taken = TakeBefore([=](const TokenCursor& at) { return at.At(separator); });
     Skip(1);
     return taken;
   }

@@ -1,0 +1,60 @@
+/// quilmar_bench: analyses a project without a window and tells how long it took.
+
+#include <chrono>
+#include <cstdlib>
+#include <iomanip>
+#include <iostream>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "bench/console.h"
+
+namespace quilmar {
+namespace {
+
+struct Arguments {
+  Level OpLevel = Level::Intensive;
+  Path Project;
+};
+
+std::optional<Arguments> ParseArguments(std::span<char*> words) {
+  Arguments arguments;
+  for (std::size_t at = 1; at < words.size(); ++at) {
+    const std::string_view word = words[at];
+    if (word == "--minimum") {
+      arguments.OpLevel = Level::Minimum;
+    } else if (word.starts_with("--") || !arguments.Project.empty()) {
+      return std::nullopt;
+    } else {
+      arguments.Project = word;
+    }
+  }
+  return arguments.Project.empty() ? std::nullopt : std::optional(arguments);
+}
+
+int Bench(const Arguments& arguments) {
+  Console console;
+  const auto startTime = std::chrono::steady_clock::now();
+  const RunResult result = console.Analyse(arguments.Project, arguments.OpLevel);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - startTime;
+  if (result.Outcome != RunOutcome::Finished) return EXIT_FAILURE;
+
+  const RunTables& tables = *result.Tables;
+  std::cout << "files=" << tables.FileCount() << " lines=" << tables.TotalLines
+            << " elements=" << tables.MemIndex.size() << " seconds=" << std::fixed
+            << std::setprecision(3) << elapsed.count() << '\n';
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace quilmar
+
+int main(int argc, char** argv) {
+  const auto arguments = quilmar::ParseArguments({argv, static_cast<std::size_t>(argc)});
+  if (!arguments) {
+    std::cerr << "usage: quilmar_bench [--minimum] PROJECT.vbp\n";
+    return 2;
+  }
+  return quilmar::Bench(*arguments);
+}

@@ -1,0 +1,215 @@
+#include "engine/expression_scanner.h"
+
+#include "engine/nesting_error.h"
+
+namespace quilmar {
+namespace {
+
+/// Whether another part of the same name follows, perhaps behind arguments.
+bool MemberFollows(TokenCursor tokens) {
+  while (tokens.At(TokenKind::Open)) tokens.TakeGroup();
+  return tokens.At(TokenKind::Member);
+}
+
+}  // namespace
+
+bool AtName(const TokenCursor& tokens) {
+  return tokens.AtWord() || tokens.At(TokenKind::WithMember) || tokens.At(TokenKind::Member);
+}
+
+void ExpressionScanner::ScanStatement(TokenCursor& tokens, Clause clause) {
+  while (true) {
+    switch (tokens.Peek().Kind) {
+      case TokenKind::End:
+      case TokenKind::Colon: return;
+      case TokenKind::Word:
+        if (!ScanWord(tokens, clause)) return;
+        break;
+      case TokenKind::Bracketed:
+      case TokenKind::Member:
+      case TokenKind::WithMember:
+        ScanNameWithArgs(tokens, {clause.Names, clause.Role}, clause);
+        break;
+      case TokenKind::Literal: ScanLiteral(tokens.Take(), clause); break;
+      case TokenKind::Open: ScanGroup(tokens, clause.Names); break;
+      case TokenKind::Equals: clause.Names = {}; [[fallthrough]];
+      default: tokens.Skip(1);
+    }
+  }
+}
+
+void ExpressionScanner::ScanAll(TokenCursor tokens, const Clause& clause) {
+  for (; !tokens.AtEnd(); tokens.Skip(1)) ScanStatement(tokens, clause);
+}
+
+bool ExpressionScanner::ScanWord(TokenCursor& tokens, Clause& clause) {
+  if (tokens.At(TokenKind::NamedArgument, 1)) {
+    recorder_.Mainline(tokens.Take(), Code::Parameter, {recorder_.BuiltInContext(BuiltIn::Parm)});
+    return true;
+  }
+  if (const std::optional<KeywordMatch> match = keywords_.Peek(tokens)) {
+    const Keyword& keyword = keywords_[*match];
+    if (keyword.Meaning == Meaning::Then || keyword.Meaning == Meaning::Else) return false;
+    // A label can be called Error or Close, and a variable Property or Option.
+    if (clause.Role != Role::Jump && !keyword.OnlyBeginsStatements()) {
+      ScanKeyword(tokens, *match, clause);
+      return true;
+    }
+  }
+  ScanNameWithArgs(tokens, {clause.Names, clause.Role}, clause);
+  return true;
+}
+
+void ExpressionScanner::ScanKeyword(TokenCursor& tokens, KeywordMatch match, Clause& clause) {
+  const Meaning meaning = keywords_[match].Meaning;
+  const Context context = keywords_.Take(tokens, match);
+  if (meaning == Meaning::Jump) clause.Role = Role::Jump;
+
+  if (meaning == Meaning::New || meaning == Meaning::AsNew ||
+      (meaning == Meaning::As && clause.DeclaresTypes)) {
+    ScanTypeName(tokens);
+  } else if (context == Context() || meaning == Meaning::As) {
+    return;
+  } else if (tokens.At(TokenKind::Open)) {
+    ScanGroup(tokens, context);
+  } else if (AtName(tokens) || tokens.At(TokenKind::Literal)) {
+    clause.Names = context;
+  }
+}
+
+void ExpressionScanner::ScanGroup(TokenCursor& tokens, Context context) {
+  if (++parenDepth_ > MaxParenDepth) throw NestingError();
+  ScanAll(tokens.TakeGroup(), {context});
+  --parenDepth_;
+}
+
+void ExpressionScanner::ScanLiteral(const Token& literal, const Clause& clause) {
+  if (tables_.Options.DoLiterals) recorder_.Mainline(literal, Code::Undefined, {clause.Names});
+}
+
+OccurrenceRef ExpressionScanner::ScanNameWithArgs(TokenCursor& tokens, Use use,
+                                                  const Clause& clause) {
+  if (tokens.Peek().Suffix == '$') {
+    // Left$ is the language's function, and yet it calls a Left that the program has defined.
+    const std::optional<KeywordMatch> match = keywords_.PeekAny(tokens);
+    if (match && keywords_[*match].Code == Code::Tracked) {
+      keywords_.NoteKeywordLine(match->Row, tokens.Peek().Line);
+    }
+  }
+  const Context arguments = clause.Arguments.value_or(clause.Names);
+  if (tables_.Options.OpLevel == Level::Intensive) return QualifyName(tokens, use, arguments);
+
+  const OccurrenceRef whole = RecordWhole(tokens, use);
+  while (tokens.At(TokenKind::Open)) ScanGroup(tokens, arguments);
+  return whole;
+}
+
+OccurrenceRef ExpressionScanner::QualifyName(TokenCursor& tokens, Use use, Context arguments) {
+  std::optional<Qualifier> qualifier;
+  if (tokens.AtWord()) {
+    SkipProjectPrefix(tokens);
+  } else if (WithObject(tokens).empty()) {
+    // A member of whatever an expression or one of the language's functions gives.
+    return recorder_.Mainline(tokens.Take(), Code::Member, use);
+  } else {
+    // The With object is referred to on every line that uses one of its members.
+    for (const WithPart& part : WithObject(tokens)) {
+      RecordPart({.Text = part.Name, .Line = tokens.Peek().Line}, {}, part.Indexed, qualifier);
+    }
+  }
+  while (true) {
+    const Token& part = tokens.Take();
+    const bool isLast = !MemberFollows(tokens);
+    const OccurrenceRef occurrence =
+        RecordPart(part, isLast ? use : Use{}, tokens.At(TokenKind::Open), qualifier);
+    while (tokens.At(TokenKind::Open)) ScanGroup(tokens, arguments);
+    if (isLast) return occurrence;
+  }
+}
+
+OccurrenceRef ExpressionScanner::RecordPart(const Token& part, Use use, bool indexed,
+                                            std::optional<Qualifier>& qualifier) {
+  if (!qualifier) {
+    const bool mayBeResult = !indexed && use.Role != Role::Jump && use.Role != Role::Raise;
+    if (mayBeResult && recorder_.IsResult(part.Text)) use.Role = Role::Result;
+    const OccurrenceRef head = recorder_.Mainline(part, Code::Plain, use);
+    qualifier = {head.Element, std::nullopt, indexed};
+    return head;
+  }
+
+  const OccurrenceRef member = recorder_.Mainline(part, Code::Member, use);
+  recorder_.StoreValues(member, Context::Qualifier(qualifier->Element));
+  std::vector<MemberUse>& members = recorder_.Notes().Members;
+  members.push_back({member, qualifier->Element, qualifier->MemberUse, qualifier->Indexed});
+  qualifier = {member.Element, static_cast<int>(members.size()) - 1, indexed};
+  return member;
+}
+
+OccurrenceRef ExpressionScanner::RecordWhole(TokenCursor& tokens, Use use) {
+  wholeName_.clear();
+  for (const WithPart& part : WithObject(tokens)) wholeName_.append(part.Name) += '.';
+  Token word = tokens.Take();
+  wholeName_ += word.Text;
+  while (tokens.At(TokenKind::Member)) (wholeName_ += '.') += tokens.Take().Text;
+
+  word.Text = wholeName_;
+  if (tables_.Options.OpLevel == Level::Normal && use.Role != Role::TypeName) {
+    word.Text = word.Text.substr(0, word.Text.find('.'));
+  }
+  if ((use.Role == Role::Let || use.Role == Role::Set) && recorder_.IsResult(word.Text)) {
+    use.Role = Role::Result;
+  }
+  return recorder_.Mainline(word, Code::Plain, use);
+}
+
+std::optional<OccurrenceRef> ExpressionScanner::ScanTypeName(TokenCursor& tokens) {
+  if (!tokens.AtWord()) return std::nullopt;
+  SkipProjectPrefix(tokens);
+
+  const Use use{.Role = Role::TypeName};
+  const NameRecord* head =
+      tokens.At(TokenKind::Member, 1) ? tables_.FindName(tokens.Peek().Text) : nullptr;
+  // A library's type, such as ADODB.Recordset, is one name; a module's is a member of that module.
+  if (head == nullptr || head->Modules.empty()) return RecordWhole(tokens, use);
+  std::optional<Qualifier> module;
+  RecordPart(tokens.Take(), {}, false, module);
+  return RecordPart(tokens.Take(), use, false, module);
+}
+
+void ExpressionScanner::SkipProjectPrefix(TokenCursor& tokens) const {
+  if (!tokens.AtWord() || !tokens.At(TokenKind::Member, 1)) return;
+  const NameRecord* name = tables_.FindName(tokens.Peek().Text);
+  if (name == nullptr || !name->IsProject || !name->Modules.empty()) return;
+  if (name->InRoutines.empty() && name->InModules.empty()) tokens.Skip(1);
+}
+
+void ExpressionScanner::OpenWith(TokenCursor object) {
+  if (std::ssize(withStack_) == MaxWithDepth) throw NestingError();
+  if (const std::optional<KeywordMatch> keyword = keywords_.Peek(object)) {
+    // A new object's members are its class's; what the language's functions give is not known.
+    if (keywords_[*keyword].Meaning != Meaning::New) object = {};
+    object.Skip(1);
+  }
+  SkipProjectPrefix(object);
+
+  const std::span<const WithPart> enclosing = WithObject(object);
+  std::vector<WithPart> parts(enclosing.begin(), enclosing.end());
+  for (bool more = AtName(object); more; more = object.At(TokenKind::Member)) {
+    const std::string_view name = object.Take().Text;
+    parts.push_back({name, object.At(TokenKind::Open)});
+    while (object.At(TokenKind::Open)) object.TakeGroup();
+  }
+  withStack_.push_back(std::move(parts));
+}
+
+std::span<const ExpressionScanner::WithPart> ExpressionScanner::WithObject(
+    const TokenCursor& tokens) const {
+  if (!tokens.At(TokenKind::WithMember) || withStack_.empty()) return {};
+  return withStack_.back();
+}
+
+void ExpressionScanner::CloseWith() {
+  if (!withStack_.empty()) withStack_.pop_back();
+}
+
+}  // namespace quilmar

@@ -1,0 +1,92 @@
+/// Records the names, members, literals and keywords of expressions.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/keyword_reader.h"
+#include "engine/recorder.h"
+#include "engine/token.h"
+
+namespace quilmar {
+
+/// What the keywords so far say about the names that follow at one level of parentheses.
+struct Clause {
+  Context Names;
+  /// For the names' arguments, where it differs.
+  std::optional<Context> Arguments;
+  quilmar::Role Role = Role::Read;
+  /// Whether a type follows As, as in ReDim, and not a file number or a file's new name.
+  bool DeclaresTypes = false;
+};
+
+class ExpressionScanner {
+ public:
+  static constexpr int MaxParenDepth = 100;
+  static constexpr int MaxWithDepth = 20;
+
+  ExpressionScanner(Recorder& recorder, KeywordReader& keywords)
+      : recorder_(recorder), keywords_(keywords), tables_(recorder.Tables()) {}
+
+  /// Reads up to the colon, Then or Else that ends the statement.
+  void ScanStatement(TokenCursor& tokens, Clause clause);
+
+  /// Reads to the end of `tokens`.
+  void ScanAll(TokenCursor tokens, const Clause& clause = {});
+
+  /// Reads one name with all its members and arguments. `use` is for its last part, whose
+  /// occurrence is returned.
+  OccurrenceRef ScanNameWithArgs(TokenCursor& tokens, Use use, const Clause& clause);
+
+  /// Reads the name after As, New or Implements.
+  std::optional<OccurrenceRef> ScanTypeName(TokenCursor& tokens);
+
+  /// Passes over a project's name where it stands before one of its modules or public names.
+  void SkipProjectPrefix(TokenCursor& tokens) const;
+
+  /// `object` is what follows the word With. Throws `NestingError`.
+  void OpenWith(TokenCursor object);
+  void CloseWith();
+
+ private:
+  struct WithPart {
+    std::string_view Name;
+    bool Indexed = false;
+  };
+
+  /// The part of a qualified name that was recorded last.
+  struct Qualifier {
+    ElementId Element{};
+    std::optional<int> MemberUse;
+    bool Indexed = false;
+  };
+
+  /// False when the word ends the statement.
+  bool ScanWord(TokenCursor& tokens, Clause& clause);
+  void ScanKeyword(TokenCursor& tokens, KeywordMatch match, Clause& clause);
+  void ScanGroup(TokenCursor& tokens, Context context);
+  void ScanLiteral(const Token& literal, const Clause& clause);
+
+  OccurrenceRef QualifyName(TokenCursor& tokens, Use use, Context arguments);
+  OccurrenceRef RecordPart(const Token& part, Use use, bool indexed,
+                           std::optional<Qualifier>& qualifier);
+  OccurrenceRef RecordWhole(TokenCursor& tokens, Use use);
+
+  /// What the leading dot of the name at `tokens` stands for; nothing for any other name.
+  std::span<const WithPart> WithObject(const TokenCursor& tokens) const;
+
+  Recorder& recorder_;
+  KeywordReader& keywords_;
+  RunTables& tables_;
+  std::vector<std::vector<WithPart>> withStack_;
+  int parenDepth_ = 0;
+  /// The text of a dotted name that is recorded whole.
+  std::string wholeName_;
+};
+
+/// Whether a name, qualified or not, begins there.
+bool AtName(const TokenCursor& tokens);
+
+}  // namespace quilmar

@@ -1,0 +1,115 @@
+#include "engine/implicit_uses.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/scope.h"
+#include "platform/text.h"
+
+namespace quilmar {
+namespace {
+
+class ImplicitUses {
+ public:
+  ImplicitUses(RunTables& tables, const PassNotes& notes)
+      : tables_(tables), notes_(notes), scope_(tables) {}
+
+  void MarkHandlers() {
+    for (ElementRecord& element : tables_.MemTable) {
+      if (!Contains(element.Name, '_')) continue;
+      for (Definition& definition : element.Definitions) {
+        if (definition.Code == Code::Routine) MarkIfHandler(definition, element.Name);
+      }
+    }
+  }
+
+  void MarkUnnamedMembers() {
+    for (ModuleIndex module = 0; module < tables_.ModuleCount(); ++module) {
+      for (const NameId member : notes_.Modules[module].UnnamedMembers) {
+        MarkAll(tables_.Names[member], module);
+      }
+    }
+  }
+
+  void MarkMain() {
+    const NameRecord* main = tables_.FindName("Main");
+    if (main == nullptr) return;
+    for (const DefinitionRef definition : main->InModules) {
+      if (tables_[definition].Code == Code::Routine) tables_[definition].Referenced = true;
+    }
+  }
+
+ private:
+  /// A handler is named Source_Event, and both halves may hold a "_" of their own.
+  void MarkIfHandler(Definition& routine, std::string_view name) {
+    const ModuleIndex module = tables_.ModuleOf(routine.Line);
+    for (std::size_t at = name.find('_'); at != std::string_view::npos;
+         at = name.find('_', at + 1)) {
+      const std::string_view source = name.substr(0, at);
+      const std::string_view event = name.substr(at + 1);
+      if (IsHost(source, module) || RaisesEvents(source, event, module) ||
+          IsImplemented(source, event, module)) {
+        routine.Referenced = true;
+      }
+    }
+  }
+
+  bool IsHost(std::string_view source, ModuleIndex module) const {
+    const auto isSource = [&](const char* host) { return EqualsNoCase(source, host); };
+    static constexpr std::array Forms = {"Form", "MDIForm"};
+    static constexpr std::array Others = {"Class", "UserControl", "PropertyPage", "UserDocument"};
+    return std::ranges::any_of(Forms, isSource) ||
+           (!notes_.Modules[module].IsStandard && std::ranges::any_of(Others, isSource));
+  }
+
+  /// Also marks the source, and the event where its class is part of the run.
+  bool RaisesEvents(std::string_view source, std::string_view event, ModuleIndex module) {
+    const NameRecord* name = tables_.FindName(source);
+    const auto found =
+        name != nullptr ? scope_.FindInModule(*name, module, Role::Read) : std::nullopt;
+    if (!found || found->Entity != Entity::EventSource) return false;
+    found->MarkReferenced(tables_);
+
+    const std::optional<NameId> type = tables_[found->First].TypeName;
+    const NameRecord* eventName = tables_.FindName(event);
+    if (!type || eventName == nullptr) return true;
+    for (const ModuleIndex owner : tables_.Names[*type].Modules) {
+      const auto declared = scope_.FindInModule(*eventName, owner, Role::Raise);
+      if (declared) declared->MarkReferenced(tables_);
+    }
+    return true;
+  }
+
+  /// Also marks the interface's own member, without which the routine would be an ordinary one.
+  bool IsImplemented(std::string_view source, std::string_view member, ModuleIndex module) {
+    const NameRecord* name = tables_.FindName(source);
+    const auto isSource = [&](NameId interface) { return &tables_.Names[interface] == name; };
+    if (std::ranges::none_of(notes_.Modules[module].Interfaces, isSource)) return false;
+
+    if (const NameRecord* memberName = tables_.FindName(member)) {
+      for (const ModuleIndex interface : name->Modules) MarkAll(*memberName, interface);
+    }
+    return true;
+  }
+
+  void MarkAll(const NameRecord& name, ModuleIndex module) {
+    for (const DefinitionRef member : scope_.Within(name.InModules, tables_.ModuleLines(module))) {
+      tables_[member].Referenced = true;
+    }
+  }
+
+  RunTables& tables_;
+  const PassNotes& notes_;
+  const Scope scope_;
+};
+
+}  // namespace
+
+void MarkImplicitUses(RunTables& tables, const PassNotes& notes, std::string_view startupObject) {
+  ImplicitUses uses(tables, notes);
+  uses.MarkHandlers();
+  uses.MarkUnnamedMembers();
+  if (Contains(startupObject, "Sub Main")) uses.MarkMain();
+}
+
+}  // namespace quilmar

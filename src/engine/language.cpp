@@ -1,0 +1,100 @@
+#include "engine/language.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/run_failure.h"
+#include "platform/code_page.h"
+#include "platform/text.h"
+
+namespace quilmar {
+namespace {
+
+constexpr int DefaultHighestKey = 200;
+constexpr int HighestKeyLimit = 32767;
+constexpr std::size_t KeywordWidth = 50;
+constexpr std::string_view Cedilla = "\xE7";
+
+[[noreturn]] void RejectSection(const std::string& reason) {
+  throw RunFailure(reason + "\r\nWhichArray = FormControls");
+}
+
+std::string ValueOrDefault(Settings& settings, const std::string& section, std::string_view key,
+                           std::string_view fallback) {
+  std::string value = settings.GetIniValue(section, key);
+  if (!value.empty()) return value;
+  settings.SetIniValue(section, key, fallback);
+  return std::string(fallback);
+}
+
+LanguageSyntax ReadSyntax(Settings& settings, const std::string& section) {
+  LanguageSyntax syntax;
+  // The separator and the word-start set are there for the file's reader; the lexer has its own.
+  ValueOrDefault(settings, section, "StmtDelimiter", ":");
+  syntax.ContinuationChar = ValueOrDefault(settings, section, "StmtContinuation", "_");
+  if (settings.GetIniValue(section, "WordBegin") != WordBeginSet) {
+    settings.SetIniValue(section, "WordBegin", WordBeginSet);
+  }
+  syntax.WordCharFlags =
+      CharClass(ValueOrDefault(settings, section, "ValidWordChar", DefaultWordCharSet));
+  syntax.WordCharFlags.Add(settings.GetIniValue("SpecialChars", "Chars"));
+  syntax.WordCharFlags.Add(Cedilla);
+  return syntax;
+}
+
+/// The values of `prefix`0, `prefix`1 and so on, as far as `countKey` says.
+std::vector<std::string> NumberedValues(const Settings& settings, const std::string& section,
+                                        std::string_view countKey, const std::string& prefix) {
+  int highest = settings.GetIniNumber(section, countKey);
+  if (highest < 1) highest = DefaultHighestKey;
+  if (highest > HighestKeyLimit) RejectSection("Overflow in " + std::string(countKey));
+
+  std::vector<std::string> values;
+  for (int number = 0; number <= highest; ++number) {
+    std::string value = settings.GetIniValue(section, prefix + std::to_string(number));
+    if (!value.empty()) values.push_back(std::move(value));
+  }
+  return values;
+}
+
+std::string_view TakeField(std::string_view& entry) {
+  const std::string_view field = entry.substr(0, entry.find('/'));
+  entry.remove_prefix(std::min(field.size() + 1, entry.size()));
+  return TrimRight(field.substr(0, KeywordWidth));
+}
+
+/// "keyword/code/side/"; an entry that lacks one of the strokes does not count.
+std::optional<Keyword> ParseEntry(std::string_view entry) {
+  if (std::ranges::count(entry, '/') < 3) return std::nullopt;
+  Keyword keyword{std::string(TakeField(entry))};
+  if (const std::string_view code = TakeField(entry); !code.empty()) {
+    keyword.Code = static_cast<Code>(code.front());
+  }
+  keyword.LeftSide = TakeField(entry) == "L";
+  return keyword;
+}
+
+}  // namespace
+
+Language ReadLanguage(Settings& settings, const std::string& name) {
+  Language language{ReadSyntax(settings, name)};
+  language.Objects = NumberedValues(settings, name, "Objects", "Object");
+
+  std::vector<Keyword>& keywords = language.Keywords;
+  for (const std::string& entry : NumberedValues(settings, name, "MaxMacros", "Key")) {
+    if (!Contains(entry, '/')) RejectSection("Invalid keyword entry: " + AnsiToUtf8(entry));
+    if (auto keyword = ParseEntry(entry)) keywords.push_back(std::move(*keyword));
+  }
+  for (const std::string& entry : NumberedValues(settings, name + " - FIXED", "MaxMacros", "Key")) {
+    if (!Contains(entry, '/')) throw RunFailure("error:keyword file corrupted");
+    auto fixed = ParseEntry(entry);
+    if (!fixed) continue;
+    std::erase_if(keywords,
+                  [&](const Keyword& own) { return EqualsNoCase(own.Text, fixed->Text); });
+    keywords.push_back(std::move(*fixed));
+  }
+  if (keywords.empty()) throw RunFailure("Cannot find Translate table..Run Aborted");
+  return language;
+}
+
+}  // namespace quilmar

@@ -1,0 +1,56 @@
+/// Follows qualified names, part by part, to the definitions they denote.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/pass_notes.h"
+#include "engine/run_tables.h"
+#include "engine/scope.h"
+
+namespace quilmar {
+
+/// Each part is looked for only where the declared type of the part before it says it can be. A
+/// member of anything else, such as a variable As Object, stays a plain member and marks nothing.
+class MemberResolver {
+ public:
+  MemberResolver(RunTables& tables, const PassNotes& notes)
+      : tables_(tables), notes_(notes), scope_(tables) {}
+
+  /// Learns from "Set x = New Invoice" that x can be an Invoice, whatever it is declared as.
+  void FollowAllocations();
+
+  /// Settles the members of types and enumerations, and gathers those of modules and classes in
+  /// the table of qualified references.
+  void FixMethods();
+
+  /// Settles the qualified references.
+  void ResolveRefs();
+
+ private:
+  /// Where the members of a qualifier can be.
+  struct Owners {
+    std::optional<DefinitionRef> Type;
+    std::vector<ModuleIndex> Modules;
+  };
+
+  void FindOwners(const MemberUse& use, Owners& owners) const;
+  void AddOwnersOf(DefinitionRef qualifier, Owners& owners) const;
+  void AddOwnersOfItems(Owners& owners) const;
+  std::optional<DefinitionRef> Link(OccurrenceRef member, const Owners& owners);
+  ClassRefId AddClassref(ModuleIndex module, OccurrenceRef member);
+
+  RunTables& tables_;
+  const PassNotes& notes_;
+  const Scope scope_;
+  /// What each of the member uses so far has turned out to denote.
+  std::vector<std::optional<DefinitionRef>> denoted_;
+  /// The classes whose new objects a variable is given.
+  std::unordered_map<const Definition*, std::vector<ModuleIndex>> allocated_;
+  /// By module and element.
+  std::unordered_map<std::uint64_t, ClassRefId> classRefIndex_;
+};
+
+}  // namespace quilmar

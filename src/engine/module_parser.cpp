@@ -1,0 +1,124 @@
+#include "engine/module_parser.h"
+
+#include "platform/code_page.h"
+#include "platform/text.h"
+
+namespace quilmar {
+
+ModuleParser::ModuleParser(std::string_view text, RunTables& tables, PassNotes& notes,
+                           PassTrace& trace, KeywordReader& keywords, Prompts& prompts)
+    : tables_(tables),
+      trace_(trace),
+      keywords_(keywords),
+      prompts_(prompts),
+      module_(tables.ModuleCount()),
+      recorder_(tables, notes, trace),
+      evaluator_(tables.CondSymbols, prompts),
+      conditions_(evaluator_, tables.Syntax),
+      lexer_(tables.Syntax),
+      statements_(recorder_, keywords),
+      rest_(text) {
+  tables.ModuleStarts.push_back(tables.LineCount());
+  keywords.BeginModule(recorder_.Module());
+  if (IsFormLike(tables.FilePaths[module_])) {
+    BeginDesigner();
+    return;
+  }
+  BeginCode();
+  if (HasVersionHeader(text) && !tables.ClassNames[module_].empty())
+    section_ = Section::ClassHeader;
+}
+
+bool ModuleParser::ParseLine() {
+  if (rest_.empty()) {
+    if (section_ == Section::Designer) BeginCode();
+    if (lexer_.Flush()) statements_.ScanLine(lexer_.Tokens());
+    return false;
+  }
+  const std::string_view line = TrimRight(TakeLine(rest_));
+  ++fileLine_;
+  ++tables_.TotalLines;
+  trace_.LineText = line;
+  trace_.TraceStep = "A1";
+  if (section_ == Section::Designer) {
+    DesignerLine(line);
+  } else {
+    CodeLine(line);
+  }
+  return true;
+}
+
+void ModuleParser::BeginDesigner() {
+  section_ = Section::Designer;
+  if (tables_.FormControls[module_].empty()) return;
+  const std::string title =
+      " [" + Utf8ToAnsi(FileNameOf(tables_.FilePaths[module_])) + " Controls]";
+  if (tables_.Options.SkipFormDefs) {
+    List(title, -1);
+    ++recordsInFile_;
+  } else {
+    recorder_.AddRoutineEntry(title, tables_.LineCount());
+  }
+}
+
+void ModuleParser::DesignerLine(std::string_view line) {
+  if (!tables_.Options.SkipFormDefs) List(line, fileLine_);
+
+  if (const std::optional<DesignerObject> object = DesignerObjectOn(line)) {
+    ++designerDepth_;
+    if (!object->IsContainer()) RecordControl(*object);
+  } else if (TrimLeft(line) == "End") {
+    if (--designerDepth_ <= 0) BeginCode();
+  } else if (ModuleNameOn(line)) {
+    prompts_.Message("Startcode not found in " + tables_.FilePaths[module_].string());
+    BeginCode();
+  }
+}
+
+void ModuleParser::RecordControl(const DesignerObject& control) {
+  // The file has gained its first control since the pre-scan, and no listed line stands for it.
+  if (tables_.LineCount() == tables_.ModuleStarts.back()) return;
+
+  Definition definition{.Code = Code::Control, .Entity = Entity::EventSource, .Referenced = true};
+  if (control.Library != "VB") definition.TypeName = tables_.AddName(control.Class);
+  const Token name{.Text = control.Name, .Line = tables_.LineCount() - 1};
+  const Use use{recorder_.BuiltInContext(BuiltIn::FormControl), Role::Defines};
+  recorder_.Define(recorder_.Mainline(name, Code::Control, use), definition, Reach::Module);
+  keywords_.BorrowForModule(control.Name);
+}
+
+void ModuleParser::BeginCode() {
+  section_ = Section::Code;
+  // Listed lines that have no entry of their own in the routine list belong to the declarations.
+  const bool hasControlsEntry =
+      !tables_.Options.SkipFormDefs && !tables_.FormControls[module_].empty();
+  recorder_.AddRoutineEntry(DeclarationsEntry,
+                            hasControlsEntry ? tables_.LineCount() : tables_.ModuleStarts.back());
+}
+
+void ModuleParser::CodeLine(std::string_view line) {
+  const LineKind kind = conditions_.Classify(line);
+  if (kind == LineKind::Active && tables_.Syntax.HasTokens(line)) {
+    List(line, fileLine_);
+    ++recordsInFile_;
+  } else if (tables_.Options.ListSkipped) {
+    List(kind == LineKind::Directive ? DirectiveText(line) : line, fileLine_);
+  }
+  if (kind != LineKind::Active) return;
+
+  if (section_ == Section::ClassHeader) {
+    // The class's settings look like assignments, but they are not the program's.
+    if (ModuleNameOn(line)) section_ = Section::Code;
+  } else if (lexer_.AddLine(line, tables_.LineCount() - 1)) {
+    trace_.TraceStep = "A3";
+    statements_.ScanLine(lexer_.Tokens());
+  }
+}
+
+void ModuleParser::List(std::string_view text, int fileLine) {
+  entry_.assign(ZeroPadded(tables_.LineCount() - tables_.ModuleStarts.back() + 1));
+  (entry_ += ' ') += text;
+  tables_.Listing.Append(entry_, fileLine);
+}
+
+}  // namespace quilmar

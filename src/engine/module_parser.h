@@ -1,0 +1,65 @@
+/// Takes one file through the parse pass, line by line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/evaluator.h"
+#include "engine/conditions.h"
+#include "engine/keyword_reader.h"
+#include "engine/lexer.h"
+#include "engine/module_header.h"
+#include "engine/recorder.h"
+#include "engine/statement_scanner.h"
+#include "platform/prompts.h"
+
+namespace quilmar {
+
+/// Lists the file's lines, records the controls of its designer block and feeds its active code to
+/// the statement scanner. Whatever is still open at the end of the file ends with it.
+class ModuleParser {
+ public:
+  /// Adds the next module of the run to the tables. `text` has to outlive the parser.
+  ModuleParser(std::string_view text, RunTables& tables, PassNotes& notes, PassTrace& trace,
+               KeywordReader& keywords, Prompts& prompts);
+
+  /// Handles the next line; false, after finishing the file, when there is none. Throws
+  /// `NestingError`.
+  bool ParseLine();
+
+  std::size_t BytesLeft() const { return rest_.size(); }
+  /// The lines that held code or comments, and the header that stands for a designer block.
+  int RecordsInFile() const { return recordsInFile_; }
+
+ private:
+  enum class Section { Designer, ClassHeader, Code };
+
+  void BeginDesigner();
+  void DesignerLine(std::string_view line);
+  void RecordControl(const DesignerObject& control);
+  void BeginCode();
+  void CodeLine(std::string_view line);
+  void List(std::string_view text, int fileLine);
+
+  RunTables& tables_;
+  PassTrace& trace_;
+  KeywordReader& keywords_;
+  Prompts& prompts_;
+  const ModuleIndex module_;
+
+  Recorder recorder_;
+  CEval evaluator_;
+  Conditions conditions_;
+  Lexer lexer_;
+  StatementScanner statements_;
+
+  std::string_view rest_;
+  Section section_ = Section::Code;
+  int fileLine_ = -1;
+  int designerDepth_ = 0;
+  int recordsInFile_ = 0;
+  /// The listing line being put together.
+  std::string entry_;
+};
+
+}  // namespace quilmar

@@ -1,0 +1,117 @@
+#include "engine/parse_pass.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/module_parser.h"
+#include "engine/nesting_error.h"
+#include "engine/pre_scan.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace quilmar {
+namespace {
+
+constexpr int LinesBetweenChecks = 100;
+
+std::string ClockText(std::chrono::steady_clock::duration elapsed) {
+  const std::chrono::hh_mm_ss time(std::chrono::duration_cast<std::chrono::seconds>(elapsed));
+  return ZeroPadded(time.hours().count(), 2) + ":" + ZeroPadded(time.minutes().count(), 2) + ":" +
+         ZeroPadded(time.seconds().count(), 2);
+}
+
+class ParsePass {
+ public:
+  ParsePass(RunTables& tables, PassNotes& notes, std::int64_t totalBytes, const Services& services,
+            RunObserver& observer)
+      : tables_(tables),
+        notes_(notes),
+        services_(services),
+        observer_(observer),
+        keywords_(tables, trace_, notes.Modules),
+        totalBytes_(std::max<std::int64_t>(totalBytes, 1)) {}
+
+  StopRequest Run() {
+    for (const Path& path : tables_.FilePaths) {
+      try {
+        if (const StopRequest stop = ParseFile(path); stop != StopRequest::None) {
+          const bool aborted = stop == StopRequest::Abort;
+          Report(aborted ? StopReason::Abort : StopReason::Cancel, {}, path);
+          return stop;
+        }
+      } catch (const NestingError& error) {
+        services_.User.Message(error.Message());
+        Report(StopReason::Error, {error.what(), NestingError::Number}, path);
+        return StopRequest::Abort;
+      }
+    }
+    return StopRequest::None;
+  }
+
+ private:
+  StopRequest ParseFile(const Path& path) {
+    observer_.Banner2("Processing file " + std::to_string(tables_.ModuleCount() + 1) + " of " +
+                      std::to_string(tables_.FileCount()));
+    observer_.Banner(FileNameOf(path));
+    if (const StopRequest stop = Poll(); stop != StopRequest::None) return stop;
+
+    RequireFile(path);
+    trace_.LineText = trace_.CurRoutine = {};
+    if (ReadFile(path, text_)) {
+      services_.User.Message("Cannot access file " + path.string());
+      return StopRequest::Abort;
+    }
+
+    ModuleParser parser(text_, tables_, notes_, trace_, keywords_, services_.User);
+    while (parser.ParseLine()) {
+      if (tables_.TotalLines % LinesBetweenChecks != 0) continue;
+      ShowProgress(bytesDone_ + static_cast<std::int64_t>(text_.size() - parser.BytesLeft()));
+      if (const StopRequest stop = Poll(); stop != StopRequest::None) return stop;
+    }
+    bytesDone_ += std::ssize(text_);
+    if (parser.RecordsInFile() == 0) {
+      services_.Trace.TraceLog("No records processed for " + Utf8ToAnsi(FileNameOf(path)), true);
+    }
+    return StopRequest::None;
+  }
+
+  void ShowProgress(std::int64_t bytesRead) {
+    // A file may have grown since its size was taken.
+    const auto percent = static_cast<int>(std::min(bytesRead, totalBytes_) * 100 / totalBytes_);
+    observer_.UpdateBar(percent,
+                        "Total Records(" + std::to_string(tables_.TotalLines) + "), elapsed(" +
+                            ClockText(std::chrono::steady_clock::now() - startTime_) + ")");
+  }
+
+  StopRequest Poll() {
+    const StopRequest stop = observer_.Poll();
+    if (stop != StopRequest::None) services_.User.Message("User requested Cancel");
+    return stop;
+  }
+
+  void Report(StopReason reason, const PassError& error, const Path& path) {
+    services_.Trace.TraceLog(StopReport(reason, error, trace_, path, tables_),
+                             reason != StopReason::Cancel);
+  }
+
+  RunTables& tables_;
+  PassNotes& notes_;
+  const Services& services_;
+  RunObserver& observer_;
+  PassTrace trace_;
+  KeywordReader keywords_;
+  std::string text_;
+  const std::int64_t totalBytes_;
+  std::int64_t bytesDone_ = 0;
+  const std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+StopRequest ParseFiles(RunTables& tables, PassNotes& notes, std::int64_t totalBytes,
+                       const Services& services, RunObserver& observer) {
+  return ParsePass(tables, notes, totalBytes, services, observer).Run();
+}
+
+}  // namespace quilmar

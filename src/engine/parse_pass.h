@@ -1,0 +1,19 @@
+/// The main pass over all files of a run.
+#pragma once
+
+#include <cstdint>
+
+#include "core/services.h"
+#include "engine/pass_notes.h"
+#include "engine/run_observer.h"
+#include "engine/run_tables.h"
+
+namespace quilmar {
+
+/// Parses the files in order, until the last or until it is stopped, and tells which of the two it
+/// was. An error counts as an abort, whose report goes to the trace log. Throws `RunFailure` when a
+/// file has gone.
+StopRequest ParseFiles(RunTables& tables, PassNotes& notes, std::int64_t totalBytes,
+                       const Services& services, RunObserver& observer);
+
+}  // namespace quilmar

@@ -1,0 +1,67 @@
+/// What the passes over the files put aside for the resolution after the last file.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/element.h"
+#include "engine/first_pass.h"
+
+namespace quilmar {
+
+struct ModuleNotes {
+  /// A standard module has no objects, and its public names need no qualifier.
+  bool IsStandard = false;
+  std::vector<BorrowedKeyword> BorrowedKeywords;
+  /// The classes named by Implements.
+  std::vector<NameId> Interfaces;
+  /// The members that the language calls without naming them, such as an enumerator.
+  std::vector<NameId> UnnamedMembers;
+  /// The one of them that `object(1)` stands for.
+  std::optional<NameId> DefaultMember;
+};
+
+/// A statement's context for an occurrence that holds a qualifier or a link for the time being.
+struct StoredValue {
+  OccurrenceRef Occurrence;
+  Context Usage;
+};
+
+/// One name behind a dot.
+struct MemberUse {
+  OccurrenceRef Member;
+  ElementId Qualifier{};
+  /// The qualifier's own place among the member uses, when it stands behind a dot too.
+  std::optional<int> QualifierUse;
+  /// Whether arguments stand between the qualifier and the dot.
+  bool Indexed = false;
+};
+
+/// A variable or parameter that is waiting to learn what kind of type it has.
+struct Declaration {
+  OccurrenceRef Occurrence;
+  DefinitionRef Definition;
+  ElementId TypeWord{};
+  /// The context that its As gives.
+  Context Clause;
+  bool AsNew = false;
+};
+
+/// Set variable = New Type.
+struct Allocation {
+  OccurrenceRef Variable;
+  NameId Type{};
+  /// Whether this happens while the module's object comes into being.
+  bool AtStartUp = false;
+};
+
+/// Every list is in reading order.
+struct PassNotes {
+  std::vector<ModuleNotes> Modules;
+  std::vector<StoredValue> StoredValues;
+  std::vector<MemberUse> Members;
+  std::vector<Declaration> Declarations;
+  std::vector<Allocation> Allocations;
+};
+
+}  // namespace quilmar

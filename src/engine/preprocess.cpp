@@ -1,0 +1,100 @@
+#include "engine/preprocess.h"
+
+#include "core/evaluator.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/text.h"
+
+namespace quilmar {
+namespace {
+
+void StoreIncludeOptions(const RunOptions& options, Settings& settings) {
+  settings.Update([&](IniFile& ini) {
+    const auto store = [&](std::string_view key, bool on) {
+      ini.Set("Startup", key, on ? "1" : "0");
+    };
+    store("OneLetter", options.DoOneLetter);
+    store("Literals", options.DoLiterals);
+    store("Comments", !options.SkipFormDefs);
+    store("Blanks", options.ListSkipped);
+  });
+}
+
+/// Assigns the file's own constants, and then the project's, which take precedence.
+void ProcessCC(std::string_view text, RunPlan& plan, Prompts& prompts) {
+  constexpr std::string_view Directive = "#Const ";
+  while (!text.empty()) {
+    const std::string_view line = TrimLeft(TakeLine(text));
+    if (line.starts_with('#') && StartsWithNoCase(line, Directive)) {
+      AssignSymbol(plan.CondSymbols, line.substr(Directive.size()), prompts);
+    }
+  }
+  for (const std::string& assignment : plan.Project.CondCompList) {
+    AssignSymbol(plan.CondSymbols, assignment, prompts);
+  }
+}
+
+void AssignPlatform(CSymbolTable& symbols, Prompts& prompts) {
+  const bool hasWin32 = symbols.Exists("Win32");
+  const bool hasWin16 = symbols.Exists("Win16");
+  if (hasWin32 || !hasWin16) AssignSymbol(symbols, "Win32 = True", prompts);
+  if (!hasWin32) AssignSymbol(symbols, "Win16 = False", prompts);
+}
+
+bool ScanFiles(RunPlan& plan, Prompts& prompts, RunObserver& observer) {
+  std::string text;
+  for (const Path& path : plan.FilePaths) {
+    if (!FileExists(path)) {
+      prompts.Message("FileStatsSave Failed for " + path.string() + " - aborting run");
+      return false;
+    }
+    if (ReadFile(path, text)) {
+      prompts.Message("Cannot access file " + path.string());
+      return false;
+    }
+    plan.TotalBytes += std::ssize(text);
+    observer.Status("Scanning Compiler options:" + FileNameOf(path));
+    ProcessCC(text, plan, prompts);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<RunPlan> Process(std::vector<Path> files, const ProjectInfo& project,
+                               const RunOptions& options, const Services& services,
+                               RunObserver& observer) {
+  if (files.empty()) {
+    services.User.Message("Select which files to process from the list first");
+    return std::nullopt;
+  }
+  observer.Status("Pre-processing...");
+  StoreIncludeOptions(options, services.Ini);
+
+  RunPlan plan{std::move(files), project, options};
+  AssignSymbol(plan.CondSymbols, "True = -1", services.User);
+  AssignSymbol(plan.CondSymbols, "False = 0", services.User);
+  const bool scanned = ScanFiles(plan, services.User, observer);
+  observer.Status("");
+  if (!scanned) return std::nullopt;
+  AssignPlatform(plan.CondSymbols, services.User);
+  return plan;
+}
+
+void AssignSymbol(CSymbolTable& symbols, std::string_view assignment, Prompts& prompts) {
+  assignment = assignment.substr(0, assignment.find('\''));
+  const std::size_t equals = assignment.find('=');
+  if (equals == std::string_view::npos) return;
+
+  const std::string_view name = Trim(assignment.substr(0, equals));
+  const std::string_view expression = Trim(assignment.substr(equals + 1));
+  const double value = CEval(symbols, prompts).Calculate(expression);
+  if (const std::optional<int> index = symbols.ItemIndex(name)) {
+    symbols.SetValue(*index, value);
+    symbols.SetText(*index, expression);
+  } else {
+    symbols.AddItem(name, value, expression);
+  }
+}
+
+}  // namespace quilmar

@@ -1,0 +1,145 @@
+#include "engine/project_file.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "platform/sorted_list.h"
+#include "platform/text.h"
+
+namespace quilmar {
+namespace {
+
+constexpr std::size_t None = std::string_view::npos;
+
+/// What follows `key`, wherever in the line it stands.
+std::optional<std::string_view> After(std::string_view key, std::string_view line) {
+  const std::size_t at = line.find(key);
+  return at == None ? std::nullopt : std::optional(Trim(line.substr(at + key.size())));
+}
+
+/// Whether `key` is only the end of a longer one, as in IconForm= and StartupProject=.
+bool IsTailOfKey(std::string_view key, std::string_view line) {
+  const std::size_t at = line.find(key);
+  return at != None && at > 0 && line[at - 1] != ' ';
+}
+
+std::string_view Unquoted(std::string_view text) {
+  if (text.starts_with('"')) text.remove_prefix(1);
+  if (text.ends_with('"')) text.remove_suffix(1);
+  return text;
+}
+
+class ProjectReader {
+ public:
+  ProjectReader(ProjectInfo& info, Prompts& prompts) : info_(info), prompts_(prompts) {}
+
+  void ReadProject(const Path& path) {
+    for (const std::string& line : Lines(path)) ProjectLine(line, path.parent_path());
+  }
+
+  void ReadGroup(const Path& path) {
+    for (const std::string& line : Lines(path)) {
+      const std::optional<std::string_view> name = After("Project=", line);
+      if (!name || IsTailOfKey("Project=", line)) continue;
+      if (const Path project = Locate(path.parent_path(), *name); FileExists(project)) {
+        ReadProject(project);
+      } else {
+        prompts_.Message("unidentified :" + project.string());
+      }
+    }
+  }
+
+  std::vector<Path> TakeFiles() { return std::move(files_); }
+
+ private:
+  std::vector<std::string> Lines(const Path& path) {
+    std::string text;
+    if (const std::error_code error = ReadFile(path, text)) {
+      prompts_.Message(error.message() + "\r\nFileName:" + path.string());
+      return {};
+    }
+    std::ranges::replace(text, '\r', '\n');
+    std::vector<std::string> lines;
+    for (std::string_view rest = text; !rest.empty();) lines.emplace_back(TakeLine(rest));
+    return lines;
+  }
+
+  void ProjectLine(std::string_view line, const Path& folder) {
+    if (line.starts_with("Startup=")) {
+      // One project of a run that starts at Sub Main keeps it in use, whichever was read last.
+      if (!Contains(info_.StartupObject, "Sub Main"))
+        info_.StartupObject = *After("Startup=", line);
+    } else if (line.starts_with("Name=")) {
+      InsertSorted(info_.ProjectNames, Unquoted(*After("Name=", line)));
+    } else if (const auto assignments = After("CondComp=", line)) {
+      AddSwitches(Unquoted(*assignments));
+    } else if (const auto name = MemberName(line)) {
+      AddMember(Locate(folder, *name), line);
+    }
+  }
+
+  void AddSwitches(std::string_view assignments) {
+    for (std::size_t colon = 0; (colon = assignments.find(':')) != None;) {
+      info_.CondCompList.emplace_back(assignments.substr(0, colon));
+      assignments.remove_prefix(colon + 1);
+    }
+    if (!Trim(assignments).empty()) info_.CondCompList.emplace_back(assignments);
+  }
+
+  std::optional<std::string_view> MemberName(std::string_view line) {
+    // Module=Tools; Tools.bas
+    const auto fileOf = [](std::string_view both) { return Trim(both.substr(both.find(';') + 1)); };
+    if (const auto name = After("Form=", line)) {
+      return IsTailOfKey("Form=", line) ? std::nullopt : name;
+    }
+    if (const auto both = After("Module=", line)) {
+      if (fileOf(*both).empty()) prompts_.Message("problem");
+      return fileOf(*both);
+    }
+    if (const auto name = After("UserControl=", line)) return name;
+    if (const auto name = After("PropertyPage=", line)) return name;
+    if (const auto both = After("Class=", line)) return fileOf(*both);
+    return std::nullopt;
+  }
+
+  void AddMember(const Path& path, std::string_view line) {
+    if (!FileExists(path)) {
+      prompts_.Message("not identified:" + path.string() + "\r\n" + AnsiToUtf8(line) +
+                       "\r\nSelection length=" + std::to_string(line.size()));
+    } else if (listed_.insert(FileIdentity(path)).second) {
+      files_.push_back(path);
+    }
+  }
+
+  /// A file's name is in the code page in a project file, and may be either way on the disk.
+  static Path Locate(const Path& folder, std::string_view name) {
+    Path decoded = LocateFile(folder, AnsiToUtf8(Unquoted(name)));
+    if (FileExists(decoded)) return decoded;
+    Path asWritten = LocateFile(folder, Unquoted(name));
+    return FileExists(asWritten) ? asWritten : decoded;
+  }
+
+  ProjectInfo& info_;
+  Prompts& prompts_;
+  std::vector<Path> files_;
+  std::unordered_set<std::string> listed_;
+};
+
+}  // namespace
+
+std::vector<Path> ReadProjectFile(const Path& path, ProjectInfo& info, Prompts& prompts) {
+  ProjectReader reader(info, prompts);
+  reader.ReadProject(path);
+  return reader.TakeFiles();
+}
+
+std::vector<Path> ReadGroupFile(const Path& path, ProjectInfo& info, Prompts& prompts) {
+  ProjectReader reader(info, prompts);
+  reader.ReadGroup(path);
+  return reader.TakeFiles();
+}
+
+}  // namespace quilmar

@@ -1,0 +1,71 @@
+#include "engine/recorder.h"
+
+#include <utility>
+
+#include "platform/text.h"
+
+namespace quilmar {
+
+OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
+  const ElementId element = ElementFor(word.Text);
+  trace_.CurElement = element;
+  trace_.WordStart = word.Column + 1;
+  trace_.CurCode = code;
+  trace_.TraceStep = "Maindone";
+
+  std::vector<Occurrence>& occurrences = tables_.MemTable[element].Occurrences;
+  occurrences.push_back({word.Line, use.Usage, code, use.Role});
+  return {element, static_cast<int>(occurrences.size()) - 1};
+}
+
+DefinitionRef Recorder::Define(OccurrenceRef occurrence, Definition definition, Reach reach) {
+  ElementRecord& element = tables_.MemTable[occurrence.Element];
+  const DefinitionRef added{occurrence.Element, static_cast<int>(element.Definitions.size())};
+  definition.Line = tables_[occurrence].Line;
+  element.Definitions.push_back(definition);
+
+  NameRecord& name = tables_.Names[element.Identity];
+  switch (reach) {
+    case Reach::Routine: name.InRoutines.push_back(added); break;
+    case Reach::Type: name.InTypes.push_back(added); break;
+    case Reach::Project: name.InProject.push_back(added); [[fallthrough]];
+    case Reach::Module: name.InModules.push_back(added); break;
+  }
+  return added;
+}
+
+void Recorder::StoreValues(OccurrenceRef occurrence, Context interim) {
+  const Context usage = std::exchange(tables_[occurrence].Usage, interim);
+  notes_.StoredValues.push_back({occurrence, usage});
+}
+
+void Recorder::AddRoutineEntry(std::string_view name, LineIndex start) {
+  tables_.RoutineNames.emplace_back(name);
+  tables_.RoutineStarts.push_back(start);
+}
+
+void Recorder::BeginRoutine(std::string_view name, Entity entity, LineIndex start) {
+  AddRoutineEntry(name, start);
+  trace_.CurRoutine = name;
+  routine_ = entity;
+}
+
+bool Recorder::IsResult(std::string_view word) const {
+  return (routine_ == Entity::Function || routine_ == Entity::PropertyGet) &&
+         EqualsNoCase(word, trace_.CurRoutine);
+}
+
+bool Recorder::InStartUpHandler() const {
+  return trace_.CurRoutine == "Form_Load" || trace_.CurRoutine == "Class_Initialize";
+}
+
+ElementId Recorder::ElementFor(std::string_view word) {
+  const NameId identity = tables_.AddName(word);
+  std::vector<ElementId>& spellings = tables_.Names[identity].Spellings;
+  for (const ElementId element : spellings) {
+    if (tables_.MemTable[element].Name == word) return element;
+  }
+  return spellings.emplace_back(tables_.MemTable.Add({std::string(word), identity}));
+}
+
+}  // namespace quilmar

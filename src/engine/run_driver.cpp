@@ -1,0 +1,120 @@
+#include "engine/run_driver.h"
+
+#include <algorithm>
+
+#include "core/editor.h"
+#include "core/evaluator.h"
+#include "engine/conditions.h"
+#include "engine/implicit_uses.h"
+#include "engine/language.h"
+#include "engine/nesting_error.h"
+#include "engine/parse_pass.h"
+#include "engine/pre_scan.h"
+#include "engine/resolution.h"
+#include "engine/run_failure.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace quilmar {
+namespace {
+
+/// What a listing line's number and its blank add to a line of usual length.
+constexpr double ListingGrowth = 1.2;
+
+std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& language) {
+  auto tables = std::make_unique<RunTables>();
+  tables->Options = plan.Options;
+  tables->CondSymbols = plan.CondSymbols;
+  tables->FilePaths = plan.FilePaths;
+  tables->Syntax = language.Syntax;
+  tables->Listing.Reserve(
+      static_cast<std::size_t>(static_cast<double>(plan.TotalBytes) * ListingGrowth));
+  for (const std::string& name : plan.Project.ProjectNames) {
+    tables->Names[tables->AddName(name)].IsProject = true;
+  }
+  return tables;
+}
+
+/// One-letter names are followed in any case, since what is reached through them is in use whether
+/// or not the user wants to see them. They are only kept out of the index.
+void BuildMemIndex(RunTables& tables) {
+  for (int number = 0; number < tables.MemTable.Count(); ++number) {
+    const auto element = static_cast<ElementId>(number);
+    if (tables.Options.DoOneLetter || tables.MemTable[element].Name.size() > 1) {
+      tables.MemIndex.push_back(element);
+    }
+  }
+  std::ranges::sort(tables.MemIndex, {}, [&](ElementId element) -> const std::string& {
+    return tables.MemTable[element].Name;
+  });
+}
+
+RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& observer) {
+  services.Ini.Reload();
+  const Language language = ReadLanguage(services.Ini, plan.Options.CurrentLanguage);
+  RemoveFile(services.Trace.FileName());
+
+  std::unique_ptr<RunTables> tables = NewTables(plan, language);
+  PassNotes notes{.Modules = PreScan(*tables, language)};
+  const StopRequest stop = ParseFiles(*tables, notes, plan.TotalBytes, services, observer);
+  if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
+
+  ResolveReferences(*tables, notes);
+  MarkImplicitUses(*tables, notes, plan.Project.StartupObject);
+  BuildMemIndex(*tables);
+  tables->IsComplete = stop == StopRequest::None;
+  return {tables->IsComplete ? RunOutcome::Finished : RunOutcome::Cancelled, std::move(tables)};
+}
+
+}  // namespace
+
+RunResult LoadKeys(const RunPlan& plan, const Services& services, RunObserver& observer) {
+  const auto startTime = std::chrono::steady_clock::now();
+  RunResult result;
+  try {
+    result = Analyse(plan, services, observer);
+  } catch (const RunFailure& failure) {
+    services.User.Message(failure.what());
+  }
+  result.Elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - startTime);
+  return result;
+}
+
+std::string ElapsedTimeText(std::chrono::milliseconds elapsed) {
+  const std::chrono::hh_mm_ss time(elapsed);
+  return " Elapsed Time " + ZeroPadded(time.minutes().count(), 2) + " min " +
+         ZeroPadded(time.seconds().count(), 2) + " secs";
+}
+
+void TrimFile(const RunPlan& plan, const Services& services) {
+  std::string source;
+  if (ReadFile(plan.FilePaths.front(), source)) {
+    return services.User.Message("Cannot access file " + plan.FilePaths.front().string());
+  }
+
+  const LanguageSyntax syntax;
+  CEval evaluator(plan.CondSymbols, services.User);
+  Conditions conditions(evaluator, syntax);
+  std::string trimmed;
+  try {
+    for (std::string_view rest = source; !rest.empty();) {
+      const std::string_view line = TrimRight(TakeLine(rest));
+      const bool wanted = plan.Options.ListSkipped || !line.empty();
+      if (conditions.Classify(line) == LineKind::Active && wanted) trimmed.append(line) += CrLf;
+    }
+  } catch (const NestingError& error) {
+    return services.User.Message(error.Message());
+  }
+
+  const Path output = services.ProgramFolder / "QLRModule.txt";
+  if (const std::error_code error = WriteFile(output, trimmed)) {
+    services.User.Message(output.string() + "\r\n" + error.message());
+  } else if (conditions.ConditionCount() == 0) {
+    services.User.Message("No conditions processed");
+  } else {
+    EditFile(services, output);
+  }
+}
+
+}  // namespace quilmar
