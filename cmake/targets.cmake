@@ -8,8 +8,8 @@ target_compile_options(quilmar_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Wold-style-cast
   -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Wno-missing-field-initializers
   -Werror
-  # GCC 12 sees overlapping copies inside std::string's operator+ that are not there.
-  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  # When it optimises, GCC 12 sees faults inside std::string and std::optional that are not there.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>)
 
 # quilmar_library(<name> SOURCES ... [USES ...]): the plain C++ of one folder.
 function(quilmar_library name)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/scope.h"
+#include "engine/scope_rules.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -100,7 +100,7 @@ class ImplicitUses {
 
   RunTables& tables_;
   const PassNotes& notes_;
-  const Scope scope_;
+  const ScopeRules scope_;
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "engine/pass_notes.h"
 #include "engine/run_tables.h"
-#include "engine/scope.h"
+#include "engine/scope_rules.h"
 
 namespace quilmar {
 
@@ -44,7 +44,7 @@ class MemberResolver {
 
   RunTables& tables_;
   const PassNotes& notes_;
-  const Scope scope_;
+  const ScopeRules scope_;
   /// What each of the member uses so far has turned out to denote.
   std::vector<std::optional<DefinitionRef>> denoted_;
   /// The classes whose new objects a variable is given.

@@ -1,6 +1,6 @@
 #include "engine/orphans.h"
 
-#include "engine/scope.h"
+#include "engine/scope_rules.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -50,7 +50,7 @@ class TypeClassifier {
   }
 
   RunTables& tables_;
-  const Scope scope_;
+  const ScopeRules scope_;
   NameIndex orphanIndex_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/member_resolver.h"
 #include "engine/orphans.h"
-#include "engine/scope.h"
+#include "engine/scope_rules.h"
 
 namespace quilmar {
 namespace {
@@ -16,7 +16,7 @@ bool IsSelfReference(const Denoted& denoted, const Place& place, const RunTables
 
 /// Looks up every unqualified reference to one element.
 void Redefine(ElementRecord& element, RunTables& tables) {
-  const Scope scope(tables);
+  const ScopeRules scope(tables);
   const NameRecord& name = tables.Names[element.Identity];
   const Context setToNothing = Context::Keyword(tables.TranslateTable.Row(BuiltIn::SetToNothing));
   const Context defineObject = Context::Keyword(tables.TranslateTable.Row(BuiltIn::DefineObject));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scope.h"
+#include "engine/scope_rules.h"
 
 namespace quilmar {
 namespace {
@@ -63,7 +63,7 @@ std::optional<ElementId> RunTables::FindMem(std::string_view name) const {
 }
 
 Code RunTables::FindDef(ElementId element, LineIndex line) const {
-  const Scope scope(*this);
+  const ScopeRules scope(*this);
   const auto found = scope.FindDef(NameOf(element), scope.PlaceOf(line), Role::Read);
   return found ? (*this)[found->First].Code : Code::Undefined;
 }

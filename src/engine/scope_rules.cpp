@@ -1,4 +1,4 @@
-#include "engine/scope.h"
+#include "engine/scope_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -58,24 +58,25 @@ Code Denoted::ReferenceCode(const RunTables& tables) const {
   return code == Code::ClassLink ? Code::ObjectVariable : code;
 }
 
-Place Scope::PlaceOf(LineIndex line) const {
+Place ScopeRules::PlaceOf(LineIndex line) const {
   return {tables_.RoutineLines(tables_.RoutineOf(line)),
           tables_.ModuleLines(tables_.ModuleOf(line))};
 }
 
-std::optional<Denoted> Scope::FindDef(const NameRecord& name, const Place& place, Role role) const {
+std::optional<Denoted> ScopeRules::FindDef(const NameRecord& name, const Place& place,
+                                           Role role) const {
   if (auto found = Search(name, place, Wanted(role))) return found;
   return Search(name, place, Tolerated(role));
 }
 
-std::optional<Denoted> Scope::FindInModule(const NameRecord& name, ModuleIndex module,
-                                           Role role) const {
+std::optional<Denoted> ScopeRules::FindInModule(const NameRecord& name, ModuleIndex module,
+                                                Role role) const {
   const auto candidates = Within(name.InModules, tables_.ModuleLines(module));
   if (auto found = Choose(candidates, Wanted(role))) return found;
   return Choose(candidates, Tolerated(role));
 }
 
-std::optional<Denoted> Scope::FindInType(const NameRecord& name, DefinitionRef type) const {
+std::optional<Denoted> ScopeRules::FindInType(const NameRecord& name, DefinitionRef type) const {
   // A type's members follow its header, so the first one of that name is the type's own.
   const Definition& header = tables_[type];
   const LineRange rest{header.Line, tables_.ModuleLines(tables_.ModuleOf(header.Line)).End};
@@ -84,8 +85,8 @@ std::optional<Denoted> Scope::FindInType(const NameRecord& name, DefinitionRef t
   return Denoted{following.first(1), tables_[following.front()].Entity, following.front()};
 }
 
-std::span<const DefinitionRef> Scope::Within(std::span<const DefinitionRef> definitions,
-                                             LineRange lines) const {
+std::span<const DefinitionRef> ScopeRules::Within(std::span<const DefinitionRef> definitions,
+                                                  LineRange lines) const {
   const auto lineOf = [this](DefinitionRef definition) { return tables_[definition].Line; };
   const auto begin = std::ranges::lower_bound(definitions, lines.Begin, {}, lineOf);
   auto end = begin;
@@ -93,15 +94,15 @@ std::span<const DefinitionRef> Scope::Within(std::span<const DefinitionRef> defi
   return {begin, end};
 }
 
-std::optional<Denoted> Scope::Search(const NameRecord& name, const Place& place,
-                                     std::span<const Entity> wanted) const {
+std::optional<Denoted> ScopeRules::Search(const NameRecord& name, const Place& place,
+                                          std::span<const Entity> wanted) const {
   if (auto found = Choose(Within(name.InRoutines, place.Routine), wanted)) return found;
   if (auto found = Choose(Within(name.InModules, place.Module), wanted)) return found;
   return Choose(name.InProject, wanted);
 }
 
-std::optional<Denoted> Scope::Choose(std::span<const DefinitionRef> candidates,
-                                     std::span<const Entity> wanted) const {
+std::optional<Denoted> ScopeRules::Choose(std::span<const DefinitionRef> candidates,
+                                          std::span<const Entity> wanted) const {
   if (candidates.empty()) return std::nullopt;
   for (const Entity entity : wanted) {
     for (const DefinitionRef candidate : candidates) {

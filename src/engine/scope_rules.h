@@ -27,9 +27,9 @@ struct Place {
   LineRange Module;
 };
 
-class Scope {
+class ScopeRules {
  public:
-  explicit Scope(const RunTables& tables) : tables_(tables) {}
+  explicit ScopeRules(const RunTables& tables) : tables_(tables) {}
 
   Place PlaceOf(LineIndex line) const;
 
