@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "platform/fields.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -8,10 +9,8 @@ namespace {
 
 void AddListedFiles(std::string_view list, std::vector<Path>& files) {
   while (!list.empty()) {
-    const std::size_t separator = list.find_first_of(",;");
-    const Path item = Trim(list.substr(0, separator));
+    const Path item = Trim(TakeField(list, ",;"));
     if (FileExists(item)) files.push_back(item);
-    list.remove_prefix(separator == std::string_view::npos ? list.size() : separator + 1);
   }
 }
 

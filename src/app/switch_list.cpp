@@ -1,6 +1,7 @@
 #include "app/switch_list.h"
 
 #include "engine/preprocess.h"
+#include "platform/fields.h"
 
 namespace quilmar {
 
@@ -16,11 +17,7 @@ std::vector<Switch> ListSwitches(const CSymbolTable& symbols) {
 bool IsExample(std::string_view text) { return text.starts_with("e.g."); }
 
 void AddSwitches(CSymbolTable& symbols, std::string_view assignments, Prompts& prompts) {
-  while (!assignments.empty()) {
-    const std::size_t colon = assignments.find(':');
-    AssignSymbol(symbols, assignments.substr(0, colon), prompts);
-    assignments.remove_prefix(colon == std::string_view::npos ? assignments.size() : colon + 1);
-  }
+  while (!assignments.empty()) AssignSymbol(symbols, TakeField(assignments, ":"), prompts);
 }
 
 void ApplyTicks(CSymbolTable& symbols, const std::vector<Switch>& switches, Prompts& prompts) {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/language_lists.h"
 #include "engine/run_failure.h"
 #include "platform/code_page.h"
+#include "platform/fields.h"
 #include "platform/text.h"
 
 namespace quilmar {
 namespace {
 
-constexpr int DefaultHighestKey = 200;
-constexpr int HighestKeyLimit = 32767;
 constexpr std::size_t KeywordWidth = 50;
 constexpr std::string_view Cedilla = "\xE7";
 
@@ -42,35 +42,25 @@ LanguageSyntax ReadSyntax(Settings& settings, const std::string& section) {
   return syntax;
 }
 
-/// The values of `prefix`0, `prefix`1 and so on, as far as `countKey` says.
-std::vector<std::string> NumberedValues(const Settings& settings, const std::string& section,
-                                        std::string_view countKey, const std::string& prefix) {
-  int highest = settings.GetIniNumber(section, countKey);
-  if (highest < 1) highest = DefaultHighestKey;
-  if (highest > HighestKeyLimit) RejectSection("Overflow in " + std::string(countKey));
-
-  std::vector<std::string> values;
-  for (int number = 0; number <= highest; ++number) {
-    std::string value = settings.GetIniValue(section, prefix + std::to_string(number));
-    if (!value.empty()) values.push_back(std::move(value));
+std::vector<std::string> ValuesOf(const NumberedList& list, const Settings& settings) {
+  if (settings.GetIniNumber(list.Section, list.CountKey) > NumberedList::HighestNumber) {
+    RejectSection("Overflow in " + std::string(list.CountKey));
   }
-  return values;
+  return list.Read(settings);
 }
 
-std::string_view TakeField(std::string_view& entry) {
-  const std::string_view field = entry.substr(0, entry.find('/'));
-  entry.remove_prefix(std::min(field.size() + 1, entry.size()));
-  return TrimRight(field.substr(0, KeywordWidth));
+std::string_view TakeColumn(std::string_view& entry) {
+  return TrimRight(TakeField(entry, "/").substr(0, KeywordWidth));
 }
 
 /// "keyword/code/side/"; an entry that lacks one of the strokes does not count.
 std::optional<Keyword> ParseEntry(std::string_view entry) {
   if (std::ranges::count(entry, '/') < 3) return std::nullopt;
-  Keyword keyword{std::string(TakeField(entry))};
-  if (const std::string_view code = TakeField(entry); !code.empty()) {
+  Keyword keyword{std::string(TakeColumn(entry))};
+  if (const std::string_view code = TakeColumn(entry); !code.empty()) {
     keyword.Code = static_cast<Code>(code.front());
   }
-  keyword.LeftSide = TakeField(entry) == "L";
+  keyword.LeftSide = TakeColumn(entry) == "L";
   return keyword;
 }
 
@@ -78,14 +68,14 @@ std::optional<Keyword> ParseEntry(std::string_view entry) {
 
 Language ReadLanguage(Settings& settings, const std::string& name) {
   Language language{ReadSyntax(settings, name)};
-  language.Objects = NumberedValues(settings, name, "Objects", "Object");
+  language.Objects = ValuesOf(ObjectsOf(name), settings);
 
   std::vector<Keyword>& keywords = language.Keywords;
-  for (const std::string& entry : NumberedValues(settings, name, "MaxMacros", "Key")) {
+  for (const std::string& entry : ValuesOf(KeywordsOf(name), settings)) {
     if (!Contains(entry, '/')) RejectSection("Invalid keyword entry: " + AnsiToUtf8(entry));
     if (auto keyword = ParseEntry(entry)) keywords.push_back(std::move(*keyword));
   }
-  for (const std::string& entry : NumberedValues(settings, name + " - FIXED", "MaxMacros", "Key")) {
+  for (const std::string& entry : ValuesOf(FixedKeywordsOf(name), settings)) {
     if (!Contains(entry, '/')) throw RunFailure("error:keyword file corrupted");
     auto fixed = ParseEntry(entry);
     if (!fixed) continue;

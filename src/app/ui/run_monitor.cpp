@@ -46,9 +46,7 @@ void RunMonitor::UpdateBar(int percent, const std::string& message) {
 
 StopRequest RunMonitor::Poll() {
   DrawIfDue();
-  // Without the run screen it is the wizard that is waiting, and that must not take clicks.
-  QCoreApplication::processEvents(screen_.isVisible() ? QEventLoop::AllEvents
-                                                      : QEventLoop::ExcludeUserInputEvents);
+  QCoreApplication::processEvents();
   return stop_;
 }
 
