@@ -41,7 +41,7 @@ std::string Folded(std::string name) {
 
 /// A project file spells its names in the code page, whereas the disk usually has them in UTF-8.
 std::string NameOnDisk(const Path& folder, const std::string& written) {
-  const std::string converted = AnsiToUtf8(written);
+  std::string converted = AnsiToUtf8(written);
   std::error_code ignored;
   if (fs::exists(folder / written, ignored)) return written;
   if (fs::exists(folder / converted, ignored)) return converted;
