@@ -9,12 +9,16 @@
 #include <string_view>
 
 #include "bench/console.h"
+#include "bench/unreferenced.h"
+#include "platform/files.h"
 
 namespace quilmar {
 namespace {
 
 struct Arguments {
   Level OpLevel = Level::Intensive;
+  /// Where to write the unreferenced definitions; empty for nowhere.
+  Path Unreferenced;
   Path Project;
 };
 
@@ -24,6 +28,8 @@ std::optional<Arguments> ParseArguments(std::span<char*> words) {
     const std::string_view word = words[at];
     if (word == "--minimum") {
       arguments.OpLevel = Level::Minimum;
+    } else if (word == "--unreferenced" && at + 1 < words.size()) {
+      arguments.Unreferenced = words[++at];
     } else if (word.starts_with("--") || !arguments.Project.empty()) {
       return std::nullopt;
     } else {
@@ -44,7 +50,11 @@ int Bench(const Arguments& arguments) {
   std::cout << "files=" << tables.FileCount() << " lines=" << tables.TotalLines
             << " elements=" << tables.MemIndex.size() << " seconds=" << std::fixed
             << std::setprecision(3) << elapsed.count() << '\n';
-  return EXIT_SUCCESS;
+  if (arguments.Unreferenced.empty()) return EXIT_SUCCESS;
+
+  const std::error_code failure = WriteFile(arguments.Unreferenced, UnreferencedTable(tables));
+  if (failure) std::cerr << arguments.Unreferenced.string() << ": " << failure.message() << '\n';
+  return failure ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -53,7 +63,7 @@ int Bench(const Arguments& arguments) {
 int main(int argc, char** argv) {
   const auto arguments = quilmar::ParseArguments({argv, static_cast<std::size_t>(argc)});
   if (!arguments) {
-    std::cerr << "usage: quilmar_bench [--minimum] PROJECT.vbp\n";
+    std::cerr << "usage: quilmar_bench [--minimum] [--unreferenced FILE] PROJECT.vbp\n";
     return 2;
   }
   return quilmar::Bench(*arguments);

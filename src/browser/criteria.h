@@ -18,6 +18,9 @@ struct Criteria {
   bool DefinitionsView() const { return View == RefView::Definitions; }
   bool ValueView() const { return View == RefView::ValueAssignments; }
   bool KeywordView() const { return CategoryCode == Category::KeyWords; }
+
+  /// Gives up a view that means nothing for the category.
+  void DropIdleViews();
 };
 
 }  // namespace quilmar

@@ -61,7 +61,7 @@ class clsFlexGrid {
   void StartGroup(int index) { items_[index].Marker = "-"; }
   bool IsGroupHeader(int index) const;
   /// Whether the row heads a group that is folded away behind it.
-  bool IsCollapsed(int index) const { return items_[index].Collapsed; }
+  bool IsCollapsed(int index) const { return items_[index].Marker == "+"; }
   /// Whether the row is a member of a collapsed group, and so has no height.
   bool IsHidden(int index) const { return items_[index].Hidden; }
   void ToggleGroup(int header);
@@ -74,7 +74,6 @@ class clsFlexGrid {
     std::string Marker = " ";
     /// The cells after the marker, for a row that does not get them from the source.
     std::vector<std::string> Cells;
-    bool Collapsed = false;
     bool Hidden = false;
   };
 

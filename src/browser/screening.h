@@ -19,12 +19,15 @@ struct ListEntry {
   KeywordRow AsKeyword() const { return static_cast<KeywordRow>(ItemData); }
 };
 
+/// Puts entries in the list's order: ascending, ignoring case.
+void SortEntries(std::vector<ListEntry>& entries);
+
 /// Sorts a run's names once, so that each list is a single pass over them.
 class Screening {
  public:
   explicit Screening(const RunTables& tables);
 
-  /// The entries in ascending order, ignoring case. Comment lines have none: they fill the grid.
+  /// The entries in the list's order. Comment lines have none: they fill the grid.
   std::vector<ListEntry> ScreenEntries(const Criteria& criteria) const;
 
  private:

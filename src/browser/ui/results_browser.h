@@ -1,6 +1,8 @@
 /// The results screen: toolbar, three panels and their pop-up menus.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,12 +11,20 @@
 #include "browser/clean_files.h"
 #include "browser/commands.h"
 #include "browser/snapshot.h"
+#include "browser/ui/browser_menus.h"
 #include "core/services.h"
 
-class QAction;
-class QMenu;
-
 namespace quilmar {
+
+class BrowserToolbar;
+class CleanView;
+class CrossReferenceView;
+class LayoutArea;
+class ReferencePanel;
+class SelectionPanel;
+class SourceLineView;
+class SourcePanel;
+struct Panels;
 
 /// Reads its own keys of the settings file when it is made. It only reads a run's tables; what
 /// writes reports or changes files is asked for with a signal and works from `Snapshot()`.
@@ -47,11 +57,18 @@ class ResultsBrowser : public QWidget {
   void DropCleanFile(ModuleIndex module);
 
   // For the menu bar. The browser shows and hides them as its phase begins and ends.
-  QAction* CreateReportAction() const;
-  QAction* AutoSelectAction() const;
-  QAction* FontsAction() const;
-  QAction* LoadFileAction() const;
-  QMenu* PanelsMenu() const;
+  QAction* CreateReportAction() const { return menus_.CreateReport; }
+  QAction* AutoSelectAction() const { return menus_.AutoSelect; }
+  QAction* FontsAction() const { return menus_.Fonts; }
+  QAction* LoadFileAction() const { return menus_.LoadFile; }
+  QMenu* PanelsMenu() const { return menus_.Panels; }
+
+  // Two modes that no command switches on, and that `CleanUp` ends.
+
+  /// The next view to be built shows the listing without its selectors, and lists no names.
+  bool ListingMode = false;
+  /// A grid row stands for a form's control, whose designer text the source view shows.
+  bool ControlsView = false;
 
  signals:
   void StatusChanged(const QString& text);
@@ -68,6 +85,46 @@ class ResultsBrowser : public QWidget {
 
   /// `entry` is the current entry's 8-bit text, or empty when there is none.
   void TreatEntryRequested(quilmar::Treatment treatment, const std::string& entry);
+
+ private:
+  void ConnectPanels();
+  Panels AllPanels() const;
+  Criteria Choices() const;
+  void ShowView();
+  void CloseView();
+  void Arrange();
+  void OnScreened(const QString& caption, bool removable);
+  void FollowRow(int itemData);
+
+  // In results_browser_menus.cpp.
+  void ConnectMenuBar();
+  void ConnectListPopup();
+  void ConnectGridPopup();
+  void ConnectSourcePopup();
+  void ConnectPanelItem(QAction* item, bool& hidden);
+  void ApplyAutoSelect();
+  void ChooseFont();
+  void ApplyFont();
+  std::optional<ModuleIndex> ModuleInView() const;
+  void EditModule(std::optional<ModuleIndex> module);
+
+  Services services_;
+  BrowserSettings settings_;
+  BrowserMenus menus_;
+  BrowserToolbar* toolbar_;
+  LayoutArea* layoutArea_;
+  SelectionPanel* selectionPanel_;
+  ReferencePanel* referencePanel_;
+  SourcePanel* sourcePanel_;
+
+  /// Null outside the results phase.
+  const RunTables* tables_ = nullptr;
+  std::string projectFile_;
+
+  // During the results phase, exactly one of these makes the panels work together.
+  std::unique_ptr<CrossReferenceView> crossReference_;
+  std::unique_ptr<SourceLineView> sourceLine_;
+  std::unique_ptr<CleanView> clean_;
 };
 
 }  // namespace quilmar

@@ -1,0 +1,28 @@
+#include "bench/unreferenced.h"
+
+#include <sstream>
+
+#include "browser/grid_rows.h"
+#include "browser/screening.h"
+#include "platform/code_page.h"
+
+namespace quilmar {
+
+std::string UnreferencedTable(const RunTables& tables) {
+  const Screening screening(tables);
+  std::ostringstream table;
+  for (const Category category : {Category::Routines, Category::Constants,
+                                  Category::ExternalFunctions, Category::Udts, Category::Labels}) {
+    const Criteria criteria{.CategoryCode = category, .View = RefView::UnreferencedDefinitions};
+    for (const ListEntry& entry : screening.ScreenEntries(criteria)) {
+      for (const GridRow& row : ReferenceRows(tables, criteria, entry)) {
+        table << tables.FilePaths[tables.ModuleOf(row.Line)].string() << '\t'
+              << tables.Listing.ItemData(row.Line) + 1 << '\t' << Letter(category) << '\t'
+              << AnsiToUtf8(entry.Text) << '\n';
+      }
+    }
+  }
+  return table.str();
+}
+
+}  // namespace quilmar

@@ -1,0 +1,44 @@
+#include "browser/captions.h"
+
+#include "platform/code_page.h"
+
+namespace quilmar {
+namespace {
+
+std::string_view Adjective(const Criteria& criteria) {
+  if (criteria.CategoryCode == Category::CommentLines) return "";
+  if (criteria.DuplicatesView) return "Duplicate ";
+  return criteria.UnrefView() ? "Unreferenced " : "";
+}
+
+std::string Place(const RunTables& tables, const Scope& scope, const std::string& projectFile) {
+  if (!scope.SelModule) return projectFile.empty() ? "in all files" : " in project " + projectFile;
+  std::string place = "in " + FileNameOf(tables.FilePaths[*scope.SelModule]);
+  if (scope.SelRoutine) place += " [" + AnsiToUtf8(tables.RoutineNames[*scope.SelRoutine]) + "]";
+  return place;
+}
+
+}  // namespace
+
+std::string ListCaption(const RunTables& tables, const Criteria& criteria, int count,
+                        const std::string& projectFile) {
+  std::string caption = " " + std::to_string(count) + " ";
+  caption += Adjective(criteria);
+  caption += CategoryCaption(criteria.CategoryCode);
+  caption += criteria.DefinitionsView() || criteria.UnrefView() ? " defined " : " referenced ";
+  return caption + Place(tables, criteria.Scope, projectFile);
+}
+
+std::string GridSummary(RefView view, const ListEntry& entry, int rows) {
+  const std::string name = AnsiToUtf8(entry.Text);
+  const std::string count = std::to_string(rows);
+  if (view == RefView::UnreferencedDefinitions) {
+    return name + " has " + count + " Unreferenced Definition" + (rows > 1 ? "s" : "");
+  }
+  const char* verb = view == RefView::Definitions        ? "defined"
+                     : view == RefView::ValueAssignments ? "assigned"
+                                                         : "referenced";
+  return "[" + name + "] is " + verb + " in " + count + " lines";
+}
+
+}  // namespace quilmar

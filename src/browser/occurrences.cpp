@@ -1,0 +1,54 @@
+#include "browser/occurrences.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace quilmar {
+namespace {
+
+template <typename Record, typename LineOf>
+std::span<const Record> Within(const std::vector<Record>& records, LineRange lines, LineOf lineOf) {
+  const auto first = std::ranges::lower_bound(records, lines.Begin, {}, lineOf);
+  return {first, std::ranges::lower_bound(first, records.end(), lines.End, {}, lineOf)};
+}
+
+}  // namespace
+
+std::span<const Occurrence> OccurrencesIn(const ElementRecord& element, LineRange lines) {
+  return Within(element.Occurrences, lines, &Occurrence::Line);
+}
+
+std::span<const LineIndex> KeywordLinesIn(const RunTables& tables, KeywordRow row,
+                                          LineRange lines) {
+  return Within(tables.KeyUsage[row], lines, std::identity());
+}
+
+const Definition* DefinitionAt(const ElementRecord& element, const Occurrence& occurrence) {
+  if (occurrence.Role != Role::Defines || occurrence.Code == Code::Removed) return nullptr;
+
+  // A line can define a name twice, as in "Property Let Size(Size)". Both lists keep that order.
+  const auto earlier = std::count_if(element.OccurrencesOn(occurrence.Line).data(), &occurrence,
+                                     [](const Occurrence& o) { return o.Role == Role::Defines; });
+  const auto onLine =
+      std::ranges::equal_range(element.Definitions, occurrence.Line, {}, &Definition::Line);
+  if (earlier >= onLine.end() - onLine.begin()) return nullptr;
+  const Definition& definition = onLine.begin()[earlier];
+  return definition.Code == Code::Removed ? nullptr : &definition;
+}
+
+bool PassesView(RefView view, const ElementRecord& element, const Occurrence& occurrence) {
+  if (view != RefView::Definitions && view != RefView::UnreferencedDefinitions) return true;
+  const Definition* definition = DefinitionAt(element, occurrence);
+  return definition != nullptr && (view == RefView::Definitions || !definition->Referenced);
+}
+
+std::optional<KeywordRow> ContextOf(const RunTables& tables, const Occurrence& occurrence) {
+  if (occurrence.Code == Code::ClassLink || occurrence.Code == Code::UnknownType) return {};
+  if (occurrence.Code == Code::Member && tables.Options.OpLevel != Level::Intensive) return {};
+  if (occurrence.Code == Code::Type && occurrence.Role == Role::Defines) {
+    return tables.TranslateTable.Row(BuiltIn::DefineUdt);
+  }
+  return occurrence.Usage.AsKeyword();
+}
+
+}  // namespace quilmar

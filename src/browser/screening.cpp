@@ -1,0 +1,190 @@
+#include "browser/screening.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "browser/occurrences.h"
+#include "platform/text.h"
+
+namespace quilmar {
+namespace {
+
+ListEntry EntryFor(const RunTables& tables, ElementId id) {
+  return {tables.MemTable[id].Name, static_cast<int>(id)};
+}
+
+bool HasUnreferencedDefinition(const ElementRecord& element) {
+  return !std::ranges::all_of(element.Definitions, &Definition::Referenced);
+}
+
+/// Decides, name by name, what the categories that list elements hold.
+class ElementScreen {
+ public:
+  ElementScreen(const RunTables& tables, const Criteria& criteria)
+      : tables_(tables), criteria_(criteria), lines_(criteria.Scope.Lines(tables)) {}
+
+  /// The element's text in the list; nothing when it is not listed.
+  std::optional<std::string> TextOf(ElementId id) const {
+    const ElementRecord& element = tables_.MemTable[id];
+    switch (criteria_.CategoryCode) {
+      case Category::Literals: return LiteralText(element);
+      case Category::ObjectVariables: return ObjectVariableText(element);
+      case Category::UndefinedVariables: return NameIf(IsUndefined(id), element);
+      default: return NameIf(IsListed(element), element);
+    }
+  }
+
+ private:
+  static std::optional<std::string> NameIf(bool listed, const ElementRecord& element) {
+    if (!listed) return std::nullopt;
+    return element.Name;
+  }
+
+  /// The name; in the Duplicates view after its count, which has to be two or more.
+  std::optional<std::string> CountedName(std::ptrdiff_t count, const ElementRecord& element) const {
+    if (!criteria_.DuplicatesView) return NameIf(count > 0, element);
+    if (count < 2) return std::nullopt;
+    return ZeroPadded(count) + " " + element.Name;
+  }
+
+  std::optional<std::string> LiteralText(const ElementRecord& element) const {
+    if (!element.IsLiteral() || OccurrencesIn(element, lines_).empty()) return std::nullopt;
+    return CountedName(std::ssize(element.Occurrences), element);
+  }
+
+  std::optional<std::string> ObjectVariableText(const ElementRecord& element) const {
+    if (criteria_.DuplicatesView && element.Definitions.size() < 2) return std::nullopt;
+    const auto qualifies = [&](const Occurrence& occurrence) {
+      return occurrence.Code == Code::ObjectVariable && IsInView(element, occurrence);
+    };
+    return CountedName(std::ranges::count_if(OccurrencesIn(element, lines_), qualifies), element);
+  }
+
+  bool IsUndefined(ElementId id) const {
+    const ElementRecord& element = tables_.MemTable[id];
+    const auto denotesNothing = [&](const Occurrence& occurrence) {
+      return occurrence.Code != Code::TypeMember &&
+             tables_.FindDef(id, occurrence.Line) == Code::Undefined;
+    };
+    return !tables_.ItsObject(element.Name) &&
+           std::ranges::any_of(element.Occurrences, denotesNothing);
+  }
+
+  bool IsListed(const ElementRecord& element) const {
+    if (element.IsLiteral()) return false;
+    if (criteria_.UnrefView() && !HasUnreferencedDefinition(element)) return false;
+    if (criteria_.CategoryCode == Category::Objects) {
+      return tables_.IsClassName(element.Name) || tables_.ItsObject(element.Name);
+    }
+    if (ListsEveryName()) return true;
+
+    int wanted = criteria_.DuplicatesView ? 2 : 1;
+    for (const Occurrence& occurrence : OccurrencesIn(element, lines_)) {
+      if (!IsOfCategory(occurrence.Code) || !IsInView(element, occurrence)) continue;
+      if (criteria_.DuplicatesView && occurrence.Code == Code::Parameter) continue;
+      if (--wanted == 0) return true;
+    }
+    return false;
+  }
+
+  bool ListsEveryName() const {
+    return criteria_.CategoryCode == Category::DataElements && !criteria_.Scope.SelModule &&
+           !criteria_.UnrefView() && !criteria_.DuplicatesView;
+  }
+
+  /// A small letter, which marks a member or a private constant, goes with its capital.
+  bool IsOfCategory(Code code) const {
+    if (criteria_.CategoryCode == Category::DataElements) return code != Code::Removed;
+    return ToUpper(Letter(code)) == Letter(criteria_.CategoryCode);
+  }
+
+  /// Controls and enumerations are never called dead, and parameters only in their own category.
+  bool IsInView(const ElementRecord& element, const Occurrence& occurrence) const {
+    if (!PassesView(criteria_.View, element, occurrence)) return false;
+    if (!criteria_.UnrefView()) return true;
+    if (occurrence.Code == Code::Control || occurrence.Code == Code::Enum) return false;
+    return criteria_.CategoryCode == Category::Parameters ||
+           DefinitionAt(element, occurrence)->Code != Code::Parameter;
+  }
+
+  const RunTables& tables_;
+  const Criteria& criteria_;
+  LineRange lines_;
+};
+
+std::vector<ListEntry> Keywords(const RunTables& tables, const Scope& scope) {
+  const LineRange lines = scope.Lines(tables);
+  std::vector<ListEntry> entries;
+  for (int index = 0; index < tables.KeyUsage.Count(); ++index) {
+    const auto row = static_cast<KeywordRow>(index);
+    if (KeywordLinesIn(tables, row, lines).empty()) continue;
+    entries.push_back({tables.TranslateTable[row].Text, index});
+  }
+  return entries;
+}
+
+/// One new name from each qualified reference whose member was never found.
+std::vector<ListEntry> UnresolvedNames(const RunTables& tables) {
+  std::vector<ListEntry> entries;
+  std::unordered_set<std::string> listed;
+  for (const ClassRefRecord& record : tables.ClassRefs) {
+    if (record.Done) continue;
+    for (const OccurrenceRef& entry : record.Entries) {
+      if (!listed.insert(ToUpper(tables.MemTable[entry.Element].Name)).second) continue;
+      entries.push_back(EntryFor(tables, entry.Element));
+      break;
+    }
+  }
+  return entries;
+}
+
+/// For each type that was never defined, the first unused name that was declared with it.
+std::vector<ListEntry> UndefinedObjects(const RunTables& tables) {
+  const auto stillWaits = [&](const DefinitionRef& entry) {
+    const ElementRecord& element = tables.MemTable[entry.Element];
+    return element.Definitions[entry.Index].Code == Code::UnknownType &&
+           HasUnreferencedDefinition(element);
+  };
+  std::vector<ListEntry> entries;
+  for (const OrphanRecord& orphan : tables.Orphans) {
+    const auto found = std::ranges::find_if(orphan.Entries, stillWaits);
+    if (found != orphan.Entries.end()) entries.push_back(EntryFor(tables, found->Element));
+  }
+  return entries;
+}
+
+std::vector<ListEntry> Sorted(std::vector<ListEntry> entries) {
+  SortEntries(entries);
+  return entries;
+}
+
+}  // namespace
+
+void SortEntries(std::vector<ListEntry>& entries) {
+  std::ranges::stable_sort(entries, LessNoCase, &ListEntry::Text);
+}
+
+Screening::Screening(const RunTables& tables) : tables_(tables), order_(tables.MemIndex) {
+  std::ranges::stable_sort(
+      order_, LessNoCase, [&](ElementId id) { return std::string_view(tables.MemTable[id].Name); });
+}
+
+std::vector<ListEntry> Screening::ScreenEntries(const Criteria& criteria) const {
+  switch (criteria.CategoryCode) {
+    case Category::CommentLines: return {};
+    case Category::KeyWords: return Sorted(Keywords(tables_, criteria.Scope));
+    case Category::Unresolved: return Sorted(UnresolvedNames(tables_));
+    case Category::UndefinedObjects: return Sorted(UndefinedObjects(tables_));
+    default: break;
+  }
+  const ElementScreen screen(tables_, criteria);
+  std::vector<ListEntry> entries;
+  for (const ElementId id : order_) {
+    if (auto text = screen.TextOf(id)) entries.push_back({std::move(*text), static_cast<int>(id)});
+  }
+  // A count in front of the names changes their order.
+  if (criteria.DuplicatesView) SortEntries(entries);
+  return entries;
+}
+
+}  // namespace quilmar

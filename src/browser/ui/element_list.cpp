@@ -1,0 +1,116 @@
+#include "browser/ui/element_list.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QAbstractListModel>
+#include <QMouseEvent>
+
+#include "platform/ui/strings.h"
+
+namespace quilmar {
+
+class ElementList::Model : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  std::vector<ListEntry> Entries;
+  QSize RowSize;
+
+  void Reset(std::vector<ListEntry> entries) {
+    beginResetModel();
+    Entries = std::move(entries);
+    endResetModel();
+  }
+
+  void Remove(int row) {
+    beginRemoveRows({}, row, row);
+    Entries.erase(Entries.begin() + row);
+    endRemoveRows();
+  }
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(Entries.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole) return FromAnsi(Entries[index.row()].Text);
+    return role == Qt::SizeHintRole ? RowSize : QVariant();
+  }
+};
+
+ElementList::ElementList(QWidget* parent) : QListView(parent), model_(new Model(this)) {
+  setModel(model_);
+  setUniformItemSizes(true);
+  setTextElideMode(Qt::ElideNone);
+  setHorizontalScrollMode(ScrollPerPixel);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void ElementList::SetEntries(std::vector<ListEntry> entries) {
+  model_->Reset(std::move(entries));
+  SetHScrollExtLB();
+}
+
+const std::vector<ListEntry>& ElementList::Entries() const { return model_->Entries; }
+
+std::optional<int> ElementList::ListIndex() const {
+  const QModelIndexList selected = selectedIndexes();
+  if (selected.isEmpty()) return std::nullopt;
+  return selected.front().row();
+}
+
+const ListEntry* ElementList::Current() const {
+  const std::optional<int> index = ListIndex();
+  return index ? &Entries()[*index] : nullptr;
+}
+
+void ElementList::Choose(int index) {
+  if (index >= std::ssize(Entries())) return;
+  if (ListIndex() == index) {
+    emit EntryChosen(Entries()[index]);
+  } else {
+    selectionModel()->setCurrentIndex(model_->index(index), QItemSelectionModel::ClearAndSelect);
+  }
+}
+
+void ElementList::RemoveCurrent() {
+  const std::optional<int> index = ListIndex();
+  if (!index) return;
+  selectionModel()->clear();
+  model_->Remove(*index);
+}
+
+void ElementList::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+  QListView::selectionChanged(selected, deselected);
+  if (!selected.isEmpty()) emit EntryChosen(Entries()[selected.front().top()]);
+}
+
+// The right button leaves the selection alone, so that its menu acts on the entry chosen before.
+void ElementList::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (event->button() != Qt::LeftButton || !index.isValid()) return;
+  if (ListIndex() == index.row()) Choose(index.row());
+  QListView::mousePressEvent(event);
+}
+
+void ElementList::keyboardSearch(const QString& search) {
+  for (const char key : ToAnsi(search)) emit Typed(key);
+}
+
+void ElementList::changeEvent(QEvent* event) {
+  QListView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) SetHScrollExtLB();
+}
+
+void ElementList::SetHScrollExtLB() {
+  constexpr std::size_t mostCharacters = 1024;
+  std::size_t longest = 0;
+  for (const ListEntry& entry : Entries()) longest = std::max(longest, entry.Text.size());
+  const auto characters = static_cast<int>(std::min(longest, mostCharacters)) + 1;
+  model_->RowSize = {characters * fontMetrics().averageCharWidth(), fontMetrics().height() + 1};
+  scheduleDelayedItemsLayout();
+}
+
+}  // namespace quilmar
