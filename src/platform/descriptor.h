@@ -28,6 +28,10 @@ class Descriptor {
   bool IsOpen() const { return number_ >= 0; }
   int Number() const { return number_; }
 
+  std::error_code Close() {
+    return close(std::exchange(number_, -1)) == 0 ? std::error_code() : LastError();
+  }
+
  private:
   int number_;
 };

@@ -9,7 +9,7 @@
 
 namespace quilmar {
 
-/// What an open dialog shows.
+/// What an open or save dialog shows.
 struct OpenRequest {
   std::string Title;
   /// Descriptions and patterns in turn, separated by "|".
@@ -37,6 +37,10 @@ class Prompts {
 
   /// The chosen files; none when the dialog is cancelled.
   virtual std::vector<Path> ShowOpenDialog(const OpenRequest& request) = 0;
+
+  /// The file to write, which the user has agreed to replace if it exists. A name typed without an
+  /// extension gets that of the request's `FileName`.
+  virtual std::optional<Path> ShowSaveDialog(const OpenRequest& request) = 0;
 };
 
 }  // namespace quilmar

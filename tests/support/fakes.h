@@ -1,4 +1,4 @@
-/// Stand-ins for the user and the desktop that record what they are asked.
+/// Stand-ins for the user, the desktop and the printer that record what they are asked.
 #pragma once
 
 #include <deque>
@@ -8,6 +8,7 @@
 
 #include "platform/desktop.h"
 #include "platform/prompts.h"
+#include "platform/text_metrics.h"
 
 namespace quilmar {
 
@@ -23,6 +24,7 @@ class FakePrompts : public Prompts {
   std::deque<bool> Answers;
   std::deque<std::optional<std::string>> Inputs;
   std::deque<std::vector<Path>> ChosenFiles;
+  std::deque<std::optional<Path>> SaveNames;
 
   void Message(const std::string& text) override { Messages.push_back(text); }
 
@@ -41,6 +43,10 @@ class FakePrompts : public Prompts {
   std::vector<Path> ShowOpenDialog(const OpenRequest& request) override {
     OpenRequests.push_back(request);
     return Take(ChosenFiles);
+  }
+
+  std::optional<Path> ShowSaveDialog(const OpenRequest& /*request*/) override {
+    return Take(SaveNames);
   }
 
  private:
@@ -79,6 +85,20 @@ class FakeDesktop : public Desktop {
   std::string ClipboardText() override { return Clipboard; }
   void SetClipboardText(const std::string& text) override { Clipboard = text; }
   bool RecycleFile(const Path& path) override;
+};
+
+/// For each point of its size, a font is 25 twips high and every character 12 wide.
+class FakeMetrics : public TextMetrics {
+ public:
+  PageArea Area{.PrintWidth = 14400, .PrintHeight = 14400, .PaperWidth = 15000};
+
+  PageArea Page() const override { return Area; }
+
+  FontMeasure Measure(const FontSpec& font) const override {
+    FontMeasure measure{.TextHeight = static_cast<int>(font.Size * 25)};
+    measure.Widths.fill(font.Size * 12);
+    return measure;
+  }
 };
 
 }  // namespace quilmar

@@ -7,8 +7,8 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/ui/controls.h"
 #include "platform/files.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/strings.h"
 

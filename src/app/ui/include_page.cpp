@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
-#include "app/ui/controls.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/geometry.h"
 
 namespace quilmar {

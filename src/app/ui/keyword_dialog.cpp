@@ -5,11 +5,11 @@
 
 #include "app/language_entries.h"
 #include "app/startup_settings.h"
-#include "app/ui/controls.h"
 #include "app/ui/keywords_page.h"
 #include "app/ui/objects_page.h"
 #include "app/ui/tab_strip.h"
 #include "platform/files.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/strings.h"
 #include "platform/ui/window.h"

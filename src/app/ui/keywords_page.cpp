@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "app/ui/controls.h"
 #include "app/ui/list_rows.h"
 #include "platform/text.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/strings.h"

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include "app/ui/controls.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/strings.h"
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/ui/controls.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/window.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/ui/controls.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/window.h"
 

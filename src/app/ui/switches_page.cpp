@@ -4,8 +4,8 @@
 #include <QListWidget>
 
 #include "app/switch_list.h"
-#include "app/ui/controls.h"
 #include "app/ui/list_rows.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/strings.h"
 

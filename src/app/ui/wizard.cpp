@@ -6,7 +6,6 @@
 #include <QLabel>
 
 #include "app/startup_settings.h"
-#include "app/ui/controls.h"
 #include "app/ui/files_page.h"
 #include "app/ui/include_page.h"
 #include "app/ui/level_page.h"
@@ -14,6 +13,7 @@
 #include "app/ui/switches_page.h"
 #include "app/ui/tab_strip.h"
 #include "core/product.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/strings.h"

@@ -62,6 +62,18 @@ QStringList NameFilters(const std::string& filter) {
   return filters;
 }
 
+std::vector<Path> ChooseFiles(QFileDialog& dialog, const OpenRequest& request) {
+  const QStringList filters = NameFilters(request.Filter);
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.value(request.FilterIndex - 1));
+  dialog.selectFile(FromPath(request.FileName));
+  std::vector<Path> chosen;
+  if (Run(dialog) == QDialog::Accepted) {
+    for (const QString& file : dialog.selectedFiles()) chosen.push_back(ToPath(file));
+  }
+  return chosen;
+}
+
 }  // namespace
 
 QtPrompts::QtPrompts(const std::string& title) : title_(FromUtf8(title)) {}
@@ -89,15 +101,16 @@ std::optional<std::string> QtPrompts::Input(const std::string& prompt, const std
 std::vector<Path> QtPrompts::ShowOpenDialog(const OpenRequest& request) {
   QFileDialog dialog(Owner(), FromUtf8(request.Title), FromPath(request.InitialDir));
   dialog.setFileMode(request.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-  const QStringList filters = NameFilters(request.Filter);
-  dialog.setNameFilters(filters);
-  dialog.selectNameFilter(filters.value(request.FilterIndex - 1));
-  dialog.selectFile(FromPath(request.FileName));
-  std::vector<Path> chosen;
-  if (Run(dialog) == QDialog::Accepted) {
-    for (const QString& file : dialog.selectedFiles()) chosen.push_back(ToPath(file));
-  }
-  return chosen;
+  return ChooseFiles(dialog, request);
+}
+
+std::optional<Path> QtPrompts::ShowSaveDialog(const OpenRequest& request) {
+  QFileDialog dialog(Owner(), FromUtf8(request.Title), FromPath(request.InitialDir));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(FromPath(request.FileName.extension()));
+  const std::vector<Path> chosen = ChooseFiles(dialog, request);
+  if (chosen.empty()) return std::nullopt;
+  return chosen.front();
 }
 
 }  // namespace quilmar

@@ -1,4 +1,4 @@
-/// The real message, question and input boxes, and the open dialog.
+/// The real message, question and input boxes, and the file dialogs.
 #pragma once
 
 #include <QString>
@@ -18,6 +18,7 @@ class QtPrompts : public Prompts {
   std::optional<std::string> Input(const std::string& prompt, const std::string& title,
                                    const std::string& initial) override;
   std::vector<Path> ShowOpenDialog(const OpenRequest& request) override;
+  std::optional<Path> ShowSaveDialog(const OpenRequest& request) override;
 
  private:
   QString title_;

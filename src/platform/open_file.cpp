@@ -1,0 +1,44 @@
+#include "platform/open_file.h"
+
+#include <fcntl.h>
+
+namespace quilmar {
+namespace {
+
+/// Calls `transfer`, a read or a write, with the bytes done so far until they come to `size`.
+template <typename Transfer>
+std::error_code TransferAll(std::size_t size, Transfer transfer) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t count = transfer(done);
+    if (count == 0) return std::make_error_code(std::errc::io_error);
+    if (count < 0 && errno != EINTR) return LastError();
+    if (count > 0) done += static_cast<std::size_t>(count);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::error_code OpenFile::Create(const Path& path) {
+  size_ = 0;
+  file_ = Descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  return file_.IsOpen() ? std::error_code() : LastError();
+}
+
+std::error_code OpenFile::Append(std::string_view bytes) {
+  const std::error_code error = TransferAll(bytes.size(), [&](std::size_t done) {
+    return pwrite(file_.Number(), bytes.data() + done, bytes.size() - done,
+                  static_cast<off_t>(size_ + done));
+  });
+  if (!error) size_ += bytes.size();
+  return error;
+}
+
+std::error_code OpenFile::ReadAt(std::size_t offset, std::string& bytes) const {
+  return TransferAll(bytes.size(), [&](std::size_t done) {
+    return pread(file_.Number(), bytes.data() + done, bytes.size() - done,
+                 static_cast<off_t>(offset + done));
+  });
+}
+
+}  // namespace quilmar
