@@ -1,0 +1,59 @@
+#include "engine/project_file.h"
+
+#include "engine/engine_fixture.h"
+
+namespace quilmar {
+namespace {
+
+using ProjectFile = EngineTest;
+
+TEST_F(ProjectFile, ListsItsMembersOnceWhereverAndHoweverTheyAreNamed) {
+  const std::vector<Path> members = {Work.Write("app/frmMain.frm", ""),
+                                     Work.Write("app/2000/_a..b.bas", ""),
+                                     Work.Write("Shared/Caf\u00E9.cls", ""),
+                                     Work.Write("app/Dial.ctl", ""), Work.Write("app/Tab.pag", "")};
+  const Path project = Work.Write("app/App.vbp",
+                                  "Form=FRMMAIN.frm\n"
+                                  "IconForm=\"frmMain\"\n"
+                                  "Module=Old; 2000\\_a..b.bas\r\n"
+                                  "Class=Cafe; ..\\shared\\Caf\xE9.cls\r"
+                                  "UserControl=.\\Dial.ctl\n"
+                                  "PropertyPage=Tab.pag\n"
+                                  "Form=..\\app\\frmMain.frm\n"
+                                  "Startup=\"Sub Main\"\n"
+                                  "ExeName32=\"app.exe\"\n"
+                                  "Name=\"My App\"\n"
+                                  "CondComp=\"A = 1 : B = 2:\"");
+  EXPECT_EQ(ReadProjectFile(project, Project, User), members);
+  EXPECT_EQ(Project.StartupObject, "\"Sub Main\"");
+  EXPECT_THAT(Project.ProjectNames, ElementsAre("My App"));
+  EXPECT_THAT(Project.CondCompList, ElementsAre("A = 1 ", " B = 2"));
+  EXPECT_THAT(User.Messages, IsEmpty());
+}
+
+TEST_F(ProjectFile, TellsOfWhatIsMissingAndReadsOn) {
+  const Path there = Work.Write("b.bas", "");
+  const Path project = Work.Write("App.vbp", "Form=gone.frm\nModule=A;\nModule=B; b.bas\n");
+  EXPECT_THAT(ReadProjectFile(project, Project, User), ElementsAre(there));
+  EXPECT_THAT(ReadProjectFile(Work / "None.vbp", Project, User), IsEmpty());
+  EXPECT_THAT(User.Messages,
+              ElementsAre(HasSubstr("not identified:" + (Work / "gone.frm").string() +
+                                    "\r\nForm=gone.frm\r\nSelection length="),
+                          "problem", HasSubstr("not identified:"),
+                          HasSubstr("\r\nFileName:" + (Work / "None.vbp").string())));
+}
+
+TEST_F(ProjectFile, AGroupKeepsTheSubMainOfAnyOfItsProjects) {
+  const std::vector<Path> members = {Work.Write("a/a.bas", ""), Work.Write("b/b.bas", "")};
+  Work.Write("a/a.vbp", "Module=a; a.bas\nStartup=\"Sub Main\"\nName=\"Zed\"\n");
+  Work.Write("b/b.vbp", "Module=b; b.bas\nStartup=\"(None)\"\nName=\"Able\"\n");
+  const Path group = Work.Write(
+      "all.vbg", "StartupProject=c.vbp\nProject=a\\a.vbp\nProject=gone.vbp\nProject=b\\b.vbp\n");
+  EXPECT_EQ(ReadGroupFile(group, Project, User), members);
+  EXPECT_THAT(Project.StartupObject, HasSubstr("Sub Main"));
+  EXPECT_THAT(Project.ProjectNames, ElementsAre("Able", "Zed"));
+  EXPECT_THAT(User.Messages, ElementsAre("unidentified :" + (Work / "gone.vbp").string()));
+}
+
+}  // namespace
+}  // namespace quilmar

@@ -1,0 +1,147 @@
+#include "engine/run_driver.h"
+
+#include <functional>
+
+#include "engine/engine_fixture.h"
+#include "platform/files.h"
+
+namespace quilmar {
+namespace {
+
+using namespace std::chrono_literals;
+
+class RecordingObserver : public RunObserver {
+ public:
+  Texts Shown;
+  /// Called with the number of the poll, from 1.
+  std::function<StopRequest(int)> OnPoll = [](int) { return StopRequest::None; };
+
+  void Banner(const std::string& text) override { Shown.push_back(text); }
+  void Banner2(const std::string& text) override { Shown.push_back(text); }
+  void UpdateBar(int percent, const std::string& message) override {
+    Shown.push_back(message.substr(0, message.find(':')) + " " + std::to_string(percent));
+  }
+  StopRequest Poll() override { return OnPoll(++polls_); }
+
+ private:
+  int polls_ = 0;
+};
+
+std::string Repeated(const std::string& text, int times) {
+  std::string result;
+  for (int time = 0; time < times; ++time) result += text;
+  return result;
+}
+
+class Driver : public EngineTest {
+ protected:
+  RunPlan TwoFiles() {
+    return Plan({{"a.bas", "Dim n\nSub S()\n" + Repeated("n = 1\n", 148)},
+                 {"b.bas", "Dim m\nSub T()\n" + Repeated("m = 1\n", 148)}});
+  }
+
+  RunOutcome RunPlanned(const RunPlan& plan) {
+    RunResult result = LoadKeys(plan, All, observer_);
+    Tables = std::move(result.Tables);
+    return result.Outcome;
+  }
+
+  void StopAtSecondPoll(StopRequest request) {
+    observer_.OnPoll = [=](int poll) { return poll == 2 ? request : StopRequest::None; };
+  }
+
+  RecordingObserver observer_;
+};
+
+TEST_F(Driver, ShowsEachFileAndEveryHundredthLine) {
+  Program.Write("Qlr$tmp.txt", "from an earlier run");
+  EXPECT_EQ(RunPlanned(TwoFiles()), RunOutcome::Finished);
+  EXPECT_THAT(observer_.Shown,
+              ElementsAre("Processing file 1 of 2", "a.bas", "Total Records(100), elapsed(00 33",
+                          "Processing file 2 of 2", "b.bas", "Total Records(200), elapsed(00 66",
+                          "Total Records(300), elapsed(00 100"));
+  EXPECT_FALSE(FileExists(Trace.FileName()));
+}
+
+TEST_F(Driver, CancelGivesTheResultsSoFar) {
+  StopAtSecondPoll(StopRequest::Cancel);
+  EXPECT_EQ(RunPlanned(TwoFiles()), RunOutcome::Cancelled);
+  EXPECT_THAT(User.Messages, ElementsAre("User requested Cancel"));
+  EXPECT_EQ(Tables->ModuleCount(), 1);
+  EXPECT_FALSE(Tables->IsComplete);
+  EXPECT_EQ(Occurrences("n").back(), "100 + [=]");
+}
+
+TEST_F(Driver, AbortWritesItsReport) {
+  StopAtSecondPoll(StopRequest::Abort);
+  EXPECT_EQ(RunPlanned(TwoFiles()), RunOutcome::Aborted);
+  EXPECT_EQ(Slurp(Trace.FileName()),
+            "0001 An [ABORT] occurred during processing\r\n\r\nError Number 0\r\n"
+            "last line processed:n = 1\r\nlast word processed=n\r\nCurrent file=a.bas\r\n"
+            "Current Routine=S\r\nprevious word=SUB\r\nQuilmar Version 1.0.0\r\n"
+            "Buffer:0100 n = 1q=1, wb=1, DbgRtn=Maindone\r\n");
+}
+
+TEST_F(Driver, NestingBeyondItsLimitsEndsInTheErrorReport) {
+  const std::vector<std::pair<std::string, int>> limits = {
+      {"#If 1 Then\n", 10}, {"With x\n", 20}, {"(", 100}, {"#End If\n", 0}};
+  for (const auto& [opening, limit] : limits) {
+    User.Messages.clear();
+    EXPECT_EQ(RunPlanned(Plan({{"a.bas", Repeated(opening, limit) + "x"}})), RunOutcome::Finished);
+    EXPECT_EQ(RunPlanned(Plan({{"a.bas", Repeated(opening, limit + 1)}})), RunOutcome::Aborted);
+    EXPECT_THAT(User.Messages, ElementsAre("Quil:Subscript out of range\r\nError Number 9"));
+    EXPECT_THAT(
+        Slurp(Trace.FileName()),
+        testing::AllOf(HasSubstr("An [FERROR} occurred during processing"), HasSubstr(", gsw={")));
+  }
+}
+
+TEST_F(Driver, AFileThatVanishesEndsTheRunWithoutResults) {
+  const RunPlan plan = TwoFiles();
+  observer_.OnPoll = [&](int) {
+    RemoveFile(plan.FilePaths[1]);
+    return StopRequest::None;
+  };
+  EXPECT_EQ(RunPlanned(plan), RunOutcome::GivenUp);  // During the pass,
+  EXPECT_EQ(RunPlanned(plan), RunOutcome::GivenUp);  // and before it.
+  const std::string message =
+      "FileStatsSave Failed for " + plan.FilePaths[1].string() + "- aborting run";
+  EXPECT_THAT(User.Messages, ElementsAre(message, message));
+}
+
+TEST_F(Driver, FilesWithoutCodeAreNotedAndDoNoHarm) {
+  const std::string utf16(
+      "\xFF\xFE"
+      "D\0i\0m\0 \0n\0\r\0\n\0",
+      16);
+  Analyse({{"empty.bas", ""},
+           {"wide.bas", utf16},
+           {"cut.frm", "VERSION 5.00\nBegin VB.Fo"},
+           {"a.bas", "Dim n"}});
+  EXPECT_EQ(Slurp(Trace.FileName()), "0001 No records processed for empty.bas\r\n");
+  EXPECT_EQ(Tables->ModuleOf(0), 1);
+  EXPECT_EQ(DefinitionCodes("n"), "+");
+}
+
+TEST_F(Driver, TakesInSettingsThatWereEditedOutside) {
+  const RunPlan plan = TwoFiles();
+  Program.Write("Quilmar.ini", "");
+  EXPECT_EQ(RunPlanned(plan), RunOutcome::GivenUp);
+  EXPECT_THAT(User.Messages, ElementsAre("Cannot find Translate table..Run Aborted"));
+}
+
+TEST_F(Driver, TrimmingKeepsTheActiveLinesOfTheFirstFile) {
+  TrimFile(Plan({{"a.bas", "a\n#If Win16 Then\nb\n#Else\n  c\n#End If\n"}, {"b.bas", "d"}}), All);
+  ASSERT_THAT(Shell.Edited, ElementsAre(Program / "QLRModule.txt"));
+  EXPECT_EQ(Slurp(Shell.Edited[0]), "a\r\n  c\r\n");
+
+  TrimFile(Plan({{"a.bas", "a\n"}}), All);
+  EXPECT_THAT(User.Messages, ElementsAre("No conditions processed"));
+}
+
+TEST(ElapsedTime, LeavesOutWholeHours) {
+  EXPECT_EQ(ElapsedTimeText(65min + 7s), " Elapsed Time 05 min 07 secs");
+}
+
+}  // namespace
+}  // namespace quilmar

@@ -1,0 +1,211 @@
+#include "engine/engine_fixture.h"
+
+namespace quilmar {
+namespace {
+
+/// In these sources, the definitions that nothing refers to are those on the lines that end in
+/// " 'dead". All others have to count as used.
+struct Case {
+  std::string Name;
+  std::vector<SourceFile> Files;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.Name; }
+
+Texts MarkedLines(const std::vector<SourceFile>& files) {
+  Texts lines;
+  for (const SourceFile& file : files) {
+    for (std::string_view rest = file.Text; !rest.empty();) {
+      const std::string_view line = Trim(TakeLine(rest));
+      if (line.ends_with(" 'dead")) lines.emplace_back(line);
+    }
+  }
+  return lines;
+}
+
+/// The module in which the program starts.
+SourceFile Program(const std::string& declarations, const std::string& body) {
+  return Module("Start.bas", declarations + "\nSub Main()\n" + body + "\nEnd Sub\n");
+}
+
+const SourceFile Account = Module("Account.cls", R"(
+Public Sub Deposit(): End Sub
+Public Sub Audit(): End Sub 'dead
+)");
+
+/// Has the same members as `Account`, and is never used.
+const SourceFile Lookalike = Module("Lookalike.cls", "Public Sub Deposit(): End Sub 'dead\n");
+
+class Unreferenced : public EngineTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(Unreferenced, AreExactlyTheDeadDefinitions) {
+  Project = {.StartupObject = "\"Sub Main\"", .ProjectNames = {"Bank"}};
+  std::vector<SourceFile> files = GetParam().Files;
+  // Neither the order of the files nor the hiding of one-letter names may change the answer.
+  for (const bool oneLetter : {true, false}) {
+    Options.DoOneLetter = oneLetter;
+    Analyse(files);
+    EXPECT_EQ(UnreferencedLines(), MarkedLines(files));
+    EXPECT_THAT(User.Messages, IsEmpty());
+    std::ranges::reverse(files);
+  }
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.Name; }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Scope, Unreferenced, testing::ValuesIn(std::vector<Case>{
+  {"LocalHidesModuleVariable", {Program("Dim n 'dead", "Dim n\nn = 1")}},
+  {"LocalDoesNotReachTheNextRoutine",
+   {Program("Sub First()\nConst Size = 1 'dead\nEnd Sub", "First Size")}},
+  {"OwnRoutineHidesPublicOne",
+   {Module("Tools.bas", "Public Sub Work(): End Sub 'dead"),
+    Module("Start.bas", "Sub Main()\nWork\nEnd Sub\nPrivate Sub Work(): End Sub")}},
+  {"PrivateNamesStayInTheirModule",
+   {Module("Hidden.bas", "Const Size = 1 'dead\nPrivate Sub Work(): End Sub 'dead"),
+    Module("Tools.bas", "Public Const Size = 2\nSub Work(): End Sub"), Program("", "Work Size")}},
+  {"ClassMembersNeedAnObject", {Lookalike, Program("", "Deposit")}},
+  {"ClassTypesAndEnumsNeedNone",
+   {Module("Shapes.cls", "Public Enum Corner\nSharp\nBlunt 'dead\nEnd Enum"),
+    Program("", "Dim c As Corner\nc = Sharp")}},
+  {"LetterCaseIsIgnored",
+   {Module("Tools.bas", "Public Sub DoWork(): End Sub\nSub Rest(): End Sub"),
+    Program("", "dowork\nTOOLS.rest")}},
+  {"VariableTypeAndLabelShareAName",
+   {Program("Private Type Rect\nTop As Long\nEnd Type", "Dim rect As Rect\nrect.Top = 1\nRect: 'dead")}},
+  {"ResultIsNoUse",
+   {Program("Function Total(n) 'dead\nTotal = Total(n - 1)\nEnd Function", "")}},
+  {"LabelsBelongToTheirRoutine",
+   {Program("Sub First()\nFailed: 'dead\nEnd Sub",
+            "On Error GoTo Failed\nOn 1 GoSub One, Two\nFirst\nOne:\nTwo:\nFailed:\nResume Error\nError:")}},
+  {"NamedArgumentIsNoUse", {Program("Const Title = 1 'dead", "MsgBox 1, Title:=2")}},
+  {"ParameterOfAnExternalIsNoUse",
+   {Program("Const Flags = 1 'dead\nDeclare Sub Go Lib \"x\" (ByVal Flags As Long)", "Go 0")}},
+  {"WordsInStringsAndCommentsAreNoUse",
+   {Program("Const Size = 1 'dead", "Print \"a \"\"Size\"\"\" ' Size _\nSize\nRem: Size")}},
+}), CaseName);
+
+INSTANTIATE_TEST_SUITE_P(Declarations, Unreferenced, testing::ValuesIn(std::vector<Case>{
+  {"BoundsLengthsValuesAndDefaultsAreUses",
+   {Program(R"(Const A1 = 1, A2 = 2, A3 = 3, A4 = 4, A5 = 5, A6 = 6
+Const A7 = A6 + 1
+Dim grid(A1 To 5, A7) As String * A2
+Enum Mode
+  Plain = A3
+End Enum
+Type Row
+  Cells(A4) As Byte
+End Type
+Sub Work(Optional m As Mode = A5): Print m: End Sub)", "Dim r As Row\nWork grid(r.Cells(0), Plain)")}},
+  {"EachConstantOfAListCounts", {Program("Const A = 1, _\n  B = 2 'dead", "Print A")}},
+  {"ResultTypeIsUsed",
+   {Program(R"(Type Pair
+  First As Long 'dead
+End Type
+Type Span
+  Length As Long 'dead
+End Type
+Declare Function Fetch Lib "x" Alias "FetchA" () As Span
+Function Make() _
+  As Pair()
+End Function)", "Make Fetch")}},
+  {"ModuleQualifiedType",
+   {Module("Shapes.bas", "Public Type Spot\nX As Long\nEnd Type"),
+    Program("", "Dim s As Bank.Shapes.Spot\ns.X = 1")}},
+  {"KeywordsAsNames",
+   {Module("Tools.bas", "Public Const Width = 1, Year = 2\nFunction Split(): End Function\nFunction Trim(): End Function"),
+    Module("Shapes.cls", "Public Enum Side\nLeft\nEnd Enum"),
+    Program("Private Name As Side", "Dim Property, Option\nOption = Property\nName = Split(Width, Year, Left, Trim$(\"\"))")}},
+}), CaseName);
+
+INSTANTIATE_TEST_SUITE_P(Members, Unreferenced, testing::ValuesIn(std::vector<Case>{
+  {"OfAVariable", {Account, Lookalike, Program("", "Dim a As Account\na.Deposit")}},
+  {"OfAnArrayElement", {Account, Lookalike, Program("Dim all(9) As New Account", "all(Len(\")\")).Deposit")}},
+  {"OfAFunctionResult",
+   {Account, Lookalike, Program("Function Find(n) As Account: End Function", "Call Find(1).Deposit")}},
+  {"OfANewObjectInAnyVariable",
+   {Account, Lookalike, Program("Dim o As Object", "Set o = New Account\no.Deposit")}},
+  {"OfAnUnknownObjectAreNoUse", {Lookalike, Program("Dim o As Object", "o.Deposit\nGetObject(\"x\").Deposit")}},
+  {"ThroughMembersAndWith",
+   {Account, Lookalike, Module("Branch.cls", "Public Property Get Own(n) As Account: End Property"),
+    Program("Type Site\nOffice As Branch\nEnd Type\nType Town\nSites(3) As Site\nEnd Type",
+            "Dim t As Town\nWith t.Sites(1)\nWith .Office.Own(2)\nIf 1 Then .Deposit\nEnd With\nEnd With")}},
+  {"OfWithNew", {Account, Lookalike, Program("", "With New Account\n.Deposit\nEnd With")}},
+  {"ThroughADefaultMember",
+   {Account, Lookalike,
+    Module("Accounts.cls", R"(Public Property Get Item(n) As Account
+Attribute Item.VB_UserMemId = 0
+End Property
+Public Function NewEnum()
+Attribute NewEnum.VB_UserMemId = -4
+End Function)"),
+    Program("Dim all As Accounts", "all(1).Deposit")}},
+  {"ThroughMeModuleAndProject",
+   {Module("Clerk.cls", "Sub Begin()\nMe.Finish\nEnd Sub\nSub Finish(): End Sub"),
+    Module("Tools.bas", "Public Chief As Clerk\nSub Work(): End Sub"),
+    Program("", "Bank.Tools.Chief.Begin\nBank.Work")}},
+  {"OfAUserControlOnAForm",
+   {Designed("Dial.ctl", "UserControl", "", "Sub Spin(): End Sub\nSub Halt(): End Sub 'dead"),
+    Designed("Panel.frm", "Form", "Begin Bank.Dial speed\nEnd\n", ""), Program("", "Panel!speed.Spin")}},
+  {"OfTheRightTypeOnly",
+   {Program("Type A\nX As Long 'dead\nEnd Type\nType B\nX As Long\nY As A\nEnd Type", "Dim v As B\nv.X = Len(v.Y)")}},
+  {"OfAnEnum",
+   {Program("Enum A 'dead\nNone 'dead\nEnd Enum\nEnum B\nNone\n[_Last]\nEnd Enum", "Print B.None, [_Last]")}},
+  {"SimilarClassNamesStayApart",
+   {Module("Class1.cls", "Sub Run(): End Sub 'dead"), Module("Class10.cls", "Sub Run(): End Sub"),
+    Program("", "Dim c As Class10\nc.Run")}},
+  {"AccessorsPairUp",
+   {Module("Box.cls", R"(Friend Property Let Size(v): End Property
+Public Property Get Size(): End Property 'dead
+Property Let Label(v): End Property 'dead
+Static Property Get Label(): End Property
+Public Property Set Owner(v): End Property
+Public Property Let Owner(v): End Property 'dead
+Public Property Get Owner() 'dead
+  Owner = Depth
+End Property
+Private Property Get Depth(): End Property
+Private Property Let Depth(v): End Property 'dead)"),
+    Program("", "Dim b As Box\nIf b.Label = 1 Then Beep Else b.Size _\n= 2\nSet b.Owner = b")}},
+}), CaseName);
+
+INSTANTIATE_TEST_SUITE_P(Handlers, Unreferenced, testing::ValuesIn(std::vector<Case>{
+  {"OfFormsAndControls",
+   {Designed("Panel.frm", "MDIForm", "Begin VB.Menu mnu_File\nBegin VB.Menu mnuOpen\nEnd\nEnd\n", R"(
+Private Sub MDIForm_Load(): End Sub
+Private Sub mnu_File_Click(): End Sub
+Private Sub MNUOPEN_Click(): End Sub
+Private Sub mnuGone_Click(): End Sub 'dead)"),
+    Program("Sub mnuOpen_Click(): End Sub 'dead\nSub m_Work(): End Sub 'dead\nSub Class_Initialize(): End Sub 'dead", "")}},
+  {"OfOtherHosts",
+   {Module("Thing.cls", "Private Sub Class_Terminate(): End Sub"),
+    Designed("Dial.ctl", "UserControl", "", "Private Sub UserControl_Paint(): End Sub"),
+    Designed("General.pag", "PropertyPage", "", "Private Sub PropertyPage_ApplyChanges(): End Sub"),
+    Designed("Sheet.dob", "UserDocument", "", "Private Sub UserDocument_Show(): End Sub")}},
+  {"OfWithEventsVariables",
+   {Module("Clock.cls", "Event Tick(n As Long)\nEvent Chime()\nEvent Halt() 'dead\nSub Class_Initialize()\nRaiseEvent Chime\nEnd Sub"),
+    Module("Watcher.cls", R"(Private WithEvents m_clock As Clock, WithEvents rs As ADODB.Recordset
+Private plain As Clock 'dead
+Private Sub m_clock_Tick(n As Long): End Sub
+Private Sub rs_MoveComplete(): End Sub
+Private Sub plain_Tick(n As Long): End Sub 'dead)")}},
+  {"OfInterfaces",
+   {Module("IShape.cls", "Public Property Get Area(): End Property"),
+    Module("Disc.cls", R"(Implements IShape
+Implements stdole.IFont
+Private Property Get IShape_Area(): End Property
+Private Sub IFont_Clone(): End Sub
+Private Sub IOther_Clone(): End Sub 'dead)")}},
+}), CaseName);
+// clang-format on
+
+using StartUp = EngineTest;
+
+TEST_F(StartUp, MainIsUsedOnlyWhenTheProgramStartsThere) {
+  Project.StartupObject = "\"frmMain\"";
+  AnalyseCode("Sub Main()\nEnd Sub\n");
+  EXPECT_THAT(UnreferencedLines(), ElementsAre("Sub Main()"));
+}
+
+}  // namespace
+}  // namespace quilmar
