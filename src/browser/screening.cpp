@@ -140,14 +140,12 @@ std::vector<ListEntry> UnresolvedNames(const RunTables& tables) {
 
 /// For each type that was never defined, the first unused name that was declared with it.
 std::vector<ListEntry> UndefinedObjects(const RunTables& tables) {
-  const auto stillWaits = [&](const DefinitionRef& entry) {
-    const ElementRecord& element = tables.MemTable[entry.Element];
-    return element.Definitions[entry.Index].Code == Code::UnknownType &&
-           HasUnreferencedDefinition(element);
+  const auto unused = [&](const DefinitionRef& entry) {
+    return HasUnreferencedDefinition(tables.MemTable[entry.Element]);
   };
   std::vector<ListEntry> entries;
   for (const OrphanRecord& orphan : tables.Orphans) {
-    const auto found = std::ranges::find_if(orphan.Entries, stillWaits);
+    const auto found = std::ranges::find_if(orphan.Entries, unused);
     if (found != orphan.Entries.end()) entries.push_back(EntryFor(tables, found->Element));
   }
   return entries;
