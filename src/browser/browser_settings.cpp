@@ -14,8 +14,6 @@ constexpr std::string_view Section = "Startup";
 /// Far wider than any screen, and a bound on the report columns that derive from it.
 constexpr int MaxColWidth3 = 32767;
 
-const char* FlagText(bool on) { return on ? "-1" : "0"; }
-
 const char* FractionKey(Direction bar) {
   return bar == Direction::Vertical ? "Panel1Width" : "Panel2Height";
 }

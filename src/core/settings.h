@@ -11,6 +11,9 @@
 
 namespace quilmar {
 
+/// How the settings file says on and off.
+constexpr std::string_view FlagText(bool on) { return on ? "-1" : "0"; }
+
 /// Reads and writes single keys. Names match in any letter case, values are bytes, and whatever is
 /// missing reads as empty. Every write goes to the file at once, on top of any edit made outside.
 class Settings {

@@ -17,8 +17,6 @@ constexpr std::string_view TextFont = "CD2";
 /// Values are read through a buffer of this size.
 constexpr int ValueSize = 25;
 
-std::string_view FlagText(bool on) { return on ? "-1" : "0"; }
-
 FontSpec LoadFont(const Settings& ini, std::string_view section, const FontSpec& standard) {
   const auto flag = [&](std::string_view key, bool fallback) {
     return ini.ZOGetIniInt(section, key, fallback ? -1 : 0) != 0;

@@ -24,6 +24,7 @@
 #include "platform/ui/geometry.h"
 #include "platform/ui/strings.h"
 #include "platform/ui/window.h"
+#include "reports/ui/report_commands.h"
 
 namespace quilmar {
 namespace {
@@ -58,6 +59,7 @@ frmCrossref::frmCrossref(const Services& services)
   ConnectWizard();
   ConnectMenu();
   ConnectBrowser();
+  ConnectReports();
 }
 
 // The screens refer to members, so they must go first.
@@ -117,11 +119,28 @@ void frmCrossref::ConnectMenu() {
 
 void frmCrossref::ConnectBrowser() {
   connect(browser_, &ResultsBrowser::StatusChanged, statusBar_, &StatusBar::ShowText);
-  connect(browser_, &ResultsBrowser::CreateReportRequested, menu_, &MainMenu::LeaveTop);
   connect(browser_, &ResultsBrowser::TreatEntryRequested, this,
           [this](Treatment treatment, const std::string& entry) {
             TreatEntryAs(services_, wizard_->Levels().CurrentLanguage(), treatment, entry);
           });
+}
+
+void frmCrossref::ConnectReports() {
+  reports_ = std::make_unique<ReportCommands>(
+      services_, *this, [this](const std::string& text) { statusBar_->ShowText(FromUtf8(text)); });
+  connect(browser_, &ResultsBrowser::CreateReportRequested, this, [this] {
+    menu_->LeaveTop();
+    Perform([this] { reports_->CreateReport(*tables_, browser_->Snapshot()); });
+  });
+  connect(browser_, &ResultsBrowser::GridReportRequested, this, [this] {
+    Perform([this] { reports_->FormattedListing(*tables_, browser_->Snapshot()); });
+  });
+  connect(browser_, &ResultsBrowser::GridCopyRequested, this, [this](CopyTarget target) {
+    Perform([&] { reports_->CopyGrid(*tables_, browser_->Snapshot(), target); });
+  });
+  connect(browser_, &ResultsBrowser::RoutineCopyRequested, this, [this](CopyTarget target) {
+    Perform([&] { reports_->CopyRoutine(*tables_, browser_->Snapshot(), target); });
+  });
 }
 
 void frmCrossref::Perform(const std::function<void()>& command) {

@@ -15,6 +15,7 @@ namespace quilmar {
 
 class frmBlock;
 class MainMenu;
+class ReportCommands;
 class ResultsBrowser;
 class Wizard;
 struct RunPlan;
@@ -40,6 +41,7 @@ class frmCrossref : public QMainWindow {
   void ConnectWizard();
   void ConnectMenu();
   void ConnectBrowser();
+  void ConnectReports();
 
   /// Carries out a command that lets events run while it works. No second one can start meanwhile,
   /// and an Exit waits until it has returned, so that nothing is taken from under it.
@@ -74,6 +76,7 @@ class frmCrossref : public QMainWindow {
   ResultsBrowser* browser_;
   MainMenu* menu_;
   std::unique_ptr<frmBlock> keywordDialog_;
+  std::unique_ptr<ReportCommands> reports_;
 };
 
 }  // namespace quilmar

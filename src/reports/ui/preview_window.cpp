@@ -155,7 +155,7 @@ void frmZO::changeEvent(QEvent* event) {
 void frmZO::closeEvent(QCloseEvent* /*event*/) {
   printFrame_->DropJob();
   if (!isMaximized() && !isMinimized()) {
-    services_.Ini.SetIniValue(Section, StayOnTopKey, stayOnTop_ ? "-1" : "0");
+    services_.Ini.SetIniValue(Section, StayOnTopKey, FlagText(stayOnTop_));
   }
   OfferToDeleteDocFile();
 }
