@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -33,6 +33,16 @@ constexpr QSize WizardSize = WindowSizeFromTwips(7950, 4065);
 constexpr QSize SmallestBrowser = WindowSizeFromTwips(7440, 6500);
 
 void DrawNow() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+// A window that is hidden and shown in one go keeps the keyboard, so Qt is never told that it is
+// active again, and none of its controls would get the focus.
+void ShowCentred(QWidget& window) {
+  CenterInWorkArea(window);
+  window.show();
+  if (QGuiApplication::focusWindow() == window.windowHandle()) {
+    QApplication::setActiveWindow(&window);
+  }
+}
 
 }  // namespace
 
@@ -228,8 +238,7 @@ void frmCrossref::TakeWizardSize() {
   setWindowTitle(ProductName);
   setWindowState(Qt::WindowNoState);
   setFixedSize(WizardSize);
-  CenterInWorkArea(*this);
-  show();
+  ShowCentred(*this);
 }
 
 void frmCrossref::TakeBrowserSize() {
@@ -239,8 +248,7 @@ void frmCrossref::TakeBrowserSize() {
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setMinimumSize(SmallestBrowser);
   resize(WindowSizeFromTwips(size.Width, size.Height));
-  CenterInWorkArea(*this);
-  show();
+  ShowCentred(*this);
 }
 
 void frmCrossref::StayOnTop(bool on) {
