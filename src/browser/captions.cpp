@@ -30,7 +30,7 @@ std::string ListCaption(const RunTables& tables, const Criteria& criteria, int c
 }
 
 std::string GridSummary(RefView view, const ListEntry& entry, int rows) {
-  const std::string name = AnsiToUtf8(entry.Text);
+  const std::string name = AnsiToUtf8(Drawable(entry.Text));
   const std::string count = std::to_string(rows);
   if (view == RefView::UnreferencedDefinitions) {
     return name + " has " + count + " Unreferenced Definition" + (rows > 1 ? "s" : "");

@@ -1,6 +1,7 @@
 #include "browser/panel_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/numbers.h"
 
@@ -16,10 +17,7 @@ int Part(int length, double fraction) { return RoundToInt(length * fraction); }
 void PanelLayout::Arrange(Extent area, PanelState state, Fractions stored) {
   area_ = area;
   state_ = state.ElementView ? state : PanelState{.ElementView = false};
-  const double byDefault = state.ElementView ? 1.0 / 3 : 2.0 / 3;
-  const bool useStored = state.ElementView && IsShare(stored.Panel1Width);
-  vSplitter_.NewDivide({0, 0, area.Width, area.Height},
-                       Part(area.Width, useStored ? stored.Panel1Width : byDefault));
+  vSplitter_.NewDivide({0, 0, area.Width, area.Height}, VerticalBarLeft(stored.Panel1Width));
   hSplitter_.NewDivide(RightHalf(), HorizontalBarTop(stored.Panel2Height));
 }
 
@@ -58,6 +56,13 @@ std::optional<double> PanelLayout::Share(Direction bar) const {
 
 Box PanelLayout::RightHalf() const {
   return state_.HidePanel1 ? Box{0, 0, area_.Width, area_.Height} : vSplitter_.CN2();
+}
+
+// A share that was stored in a larger window would cut the selection panel's captions off.
+int PanelLayout::VerticalBarLeft(double fraction) const {
+  if (!state_.ElementView) return Part(area_.Width, 2.0 / 3);
+  if (!IsShare(fraction)) return Part(area_.Width, 1.0 / 3);
+  return std::max(Part(area_.Width, fraction), MinimumWidth);
 }
 
 int PanelLayout::HorizontalBarTop(double fraction) const {

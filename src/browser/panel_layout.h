@@ -49,6 +49,7 @@ class PanelLayout {
 
   Divide& Splitter(Direction bar) { return bar == Direction::Vertical ? vSplitter_ : hSplitter_; }
   Box RightHalf() const;
+  int VerticalBarLeft(double fraction) const;
   int HorizontalBarTop(double fraction) const;
 
   Extent area_;

@@ -28,6 +28,7 @@ std::vector<ListEntry> LinesMentioning(const RunTables& tables, ElementId elemen
 
 std::vector<std::string> ControlLines(const RunTables& tables, ModuleIndex module,
                                       std::string_view prefix) {
+  if (module < 0 || module >= tables.ModuleCount()) return {};
   const std::vector<std::string>& controls = tables.FormControls[module];
   const auto control = std::ranges::find_if(
       controls, [&](const std::string& entry) { return entry.starts_with(prefix); });

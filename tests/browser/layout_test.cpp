@@ -32,6 +32,7 @@ TEST(Layout, KeepsStoredSharesWithinBounds) {
   for (const auto& [share, height] : {std::pair{0.5, 250}, {0.01, 120}, {0.75, 380}, {0.99, 380}}) {
     EXPECT_EQ(Arranged({}, {.Panel2Height = share}).Geometry().Reference.Height, height) << share;
   }
+  EXPECT_EQ(Arranged({}, {.Panel1Width = 0.1}).Geometry().Selection->Width, 168);
   EXPECT_EQ(Arranged({}, {.Panel1Width = 0.999}).Geometry().Selection->Width, 298);
 }
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "browser/browser_settings.h"
+#include "browser/grid_rows.h"
 
 class QAction;
 class QMenu;

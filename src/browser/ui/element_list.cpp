@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <QMouseEvent>
 
+#include "browser/captions.h"
 #include "platform/ui/strings.h"
 
 namespace quilmar {
@@ -34,7 +35,7 @@ class ElementList::Model : public QAbstractListModel {
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role == Qt::DisplayRole) return FromAnsi(Entries[index.row()].Text);
+    if (role == Qt::DisplayRole) return FromAnsi(Drawable(Entries[index.row()].Text));
     return role == Qt::SizeHintRole ? RowSize : QVariant();
   }
 };
@@ -69,9 +70,12 @@ void ElementList::Choose(int index) {
   if (index >= std::ssize(Entries())) return;
   if (ListIndex() == index) {
     emit EntryChosen(Entries()[index]);
-  } else {
-    selectionModel()->setCurrentIndex(model_->index(index), QItemSelectionModel::ClearAndSelect);
+    return;
   }
+  // An entry that is out of view comes to the top, followed by those that begin like it.
+  const QModelIndex entry = model_->index(index);
+  if (!viewport()->rect().intersects(visualRect(entry))) scrollTo(entry, PositionAtTop);
+  selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
 }
 
 void ElementList::RemoveCurrent() {
@@ -105,10 +109,9 @@ void ElementList::changeEvent(QEvent* event) {
 }
 
 void ElementList::SetHScrollExtLB() {
-  constexpr std::size_t mostCharacters = 1024;
   std::size_t longest = 0;
-  for (const ListEntry& entry : Entries()) longest = std::max(longest, entry.Text.size());
-  const auto characters = static_cast<int>(std::min(longest, mostCharacters)) + 1;
+  for (const ListEntry& entry : Entries()) longest = std::max(longest, Drawable(entry.Text).size());
+  const auto characters = static_cast<int>(longest) + 1;
   model_->RowSize = {characters * fontMetrics().averageCharWidth(), fontMetrics().height() + 1};
   scheduleDelayedItemsLayout();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "browser/captions.h"
 #include "platform/ui/strings.h"
 
 namespace quilmar {
@@ -40,9 +41,7 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const {
   if (role != Qt::DisplayRole) return {};
   const int index = IndexOf(cell.row());
   if (grid_.IsCollapsed(index) && cell.column() > ModuleColumn) return {};
-  // More than this fits no column, and would only make a very long line slow to draw.
-  constexpr std::size_t mostCharacters = 1024;
-  return FromAnsi(grid_.Cell(index, cell.column()).substr(0, mostCharacters));
+  return FromAnsi(Drawable(grid_.Cell(index, cell.column())));
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {

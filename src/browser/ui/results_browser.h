@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include "browser/browser_settings.h"
 #include "browser/clean_files.h"
 #include "browser/commands.h"
 #include "browser/snapshot.h"

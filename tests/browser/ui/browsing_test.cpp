@@ -74,6 +74,18 @@ TEST_F(Browsing, ASingleFileIsChosenFromTheStart) {
   EXPECT_FALSE(Find("Check2").isEnabled());
 }
 
+TEST_F(Browsing, CopesWithFilesThatHoldNothing) {
+  browser_->CleanUp();
+  browser_->GotoPhase2(Analyse({{"a.bas", ""}, {"b.frm", ""}}), "");
+  Pick("cboMod", "b.frm");
+  Pick("Check1", "b.frm");
+  Pick("Combo1", "KeyWords");
+  QTest::keyClick(&Grid(), Qt::Key_Down);
+  Trigger("mnuCollapse");
+  EXPECT_EQ(Label("lblCap"), " 0 KeyWords referenced in b.frm");
+  EXPECT_EQ(browser_->Snapshot().CurrentEntry, std::nullopt);
+}
+
 TEST_F(Browsing, TheTwoBoxesExcludeEachOtherAndDictateTheView) {
   Pick("Combo1", "Labels");
   Click("Check2");
