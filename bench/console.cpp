@@ -32,6 +32,8 @@ std::optional<std::string> ConsolePrompts::Input(const std::string& prompt,
 
 std::vector<Path> ConsolePrompts::ShowOpenDialog(const OpenRequest& /*request*/) { return {}; }
 
+std::optional<Path> ConsolePrompts::ShowSaveDialog(const OpenRequest& /*request*/) { return {}; }
+
 Console::Console()
     : folder_(MakeProgramFolder()),
       settings_(folder_),

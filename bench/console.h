@@ -18,6 +18,7 @@ class ConsolePrompts : public Prompts {
   std::optional<std::string> Input(const std::string& prompt, const std::string& title,
                                    const std::string& initial) override;
   std::vector<Path> ShowOpenDialog(const OpenRequest& request) override;
+  std::optional<Path> ShowSaveDialog(const OpenRequest& request) override;
 };
 
 class NoDesktop : public Desktop {
