@@ -68,16 +68,16 @@ void frmZO::AddMenu() {
 
 QWidget* frmZO::MakeTopPanel(const Printer& printer) {
   topPanel_ = Place<QWidget>(*this, "Panel", {});
-  topPanel_->setFixedHeight(PixelsFromTwips(825));
+  topPanel_->setFixedHeight(PixelsFromTwips(1005));
   topPanel_->setMinimumWidth(PixelsFromTwips(4500));
   topPanel_->setBackgroundRole(QPalette::Dark);
   topPanel_->setAutoFillBackground(true);
   topPanel_->installEventFilter(this);
 
   printFrame_ = new PrintFrame(*document_, printer, services_.User, topPanel_);
-  printFrame_->setGeometry(RectFromTwips(120, 0, 2895, 810));
+  printFrame_->setGeometry(RectFromTwips(120, 15, 2895, 960));
   zoomButton_ =
-      Place<QPushButton>(*topPanel_, "CommandZoom", RectFromTwips(3480, 120, 975, 495), "&Zoom In");
+      Place<QPushButton>(*topPanel_, "CommandZoom", RectFromTwips(3480, 345, 975, 495), "&Zoom In");
   connect(zoomButton_, &QPushButton::clicked, this, &frmZO::SwitchZoom);
   auto* setup = Place<QPushButton>(*topPanel_, "CommandSetup", {}, "&Setup");
   connect(setup, &QPushButton::clicked, view_, qOverload<>(&QWidget::setFocus));

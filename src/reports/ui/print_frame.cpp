@@ -38,16 +38,16 @@ PrintFrame::PrintFrame(const ReportDocument& document, Printer printer, Prompts&
       document_(document),
       printer_(std::move(printer)),
       user_(user),
-      pageButton_(PlaceButton(*this, "CommandPrint", RectFromTwips(120, 190, 1095, 255),
+      pageButton_(PlaceButton(*this, "CommandPrint", RectFromTwips(120, 345, 1095, 255),
                               "Current &Page", &PrintFrame::ZOtoPrinter)),
-      documentButton_(PlaceButton(*this, "Command1", RectFromTwips(1200, 190, 1575, 255),
+      documentButton_(PlaceButton(*this, "Command1", RectFromTwips(1215, 345, 1560, 255),
                                   "&Document", &PrintFrame::ZOPrintAll)),
-      fromBox_(Place<QLineEdit>(*this, "Text1", RectFromTwips(960, 450, 495, 285), "1")),
-      toBox_(Place<QLineEdit>(*this, "Text2", RectFromTwips(2160, 450, 615, 285),
+      fromBox_(Place<QLineEdit>(*this, "Text1", RectFromTwips(960, 615, 495, 285), "1")),
+      toBox_(Place<QLineEdit>(*this, "Text2", RectFromTwips(2160, 615, 615, 285),
                               QString::number(document.PageCount()))) {
   setObjectName("Frame1");
-  AddLabel(*this, RectFromTwips(60, 450, 855, 285), "From Page");
-  AddLabel(*this, RectFromTwips(1470, 450, 645, 285), "to Page");
+  AddLabel(*this, RectFromTwips(60, 615, 855, 285), "From Page");
+  AddLabel(*this, RectFromTwips(1470, 615, 645, 285), "to Page");
   fromBox_->installEventFilter(this);
   toBox_->installEventFilter(this);
   connect(&nextPage_, &QTimer::timeout, this, &PrintFrame::PrintNextPage);

@@ -28,7 +28,7 @@ constexpr int FullHeight = 3120;
 /// The options of a frame stand in rows, counted from 0.
 QRadioButton* PlaceOption(QGroupBox& frame, const char* name, int row, const char* caption) {
   const int width = TwipsFromPixels(frame.width()) - 150;
-  return Place<QRadioButton>(frame, name, RectFromTwips(120, 300 + 240 * row, width, 240), caption);
+  return Place<QRadioButton>(frame, name, RectFromTwips(120, 360 + 240 * row, width, 240), caption);
 }
 
 /// A box without a number, or with 0, leaves the margin as it was.
@@ -40,7 +40,7 @@ void TakeMargin(const QLineEdit& box, double& inches) {
 }  // namespace
 
 ZO_TEST::ZO_TEST(Settings& ini, const Scope& scope, Printer& printer, QWidget* owner)
-    : QDialog(owner),
+    : QDialog(owner, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ini_(ini),
       scope_(scope),
       printer_(printer),
