@@ -6,6 +6,7 @@
 
 #include "core/product.h"
 #include "core/ui/progress_bar.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/strings.h"
@@ -23,20 +24,15 @@ constexpr int TwoBarsHeight = 1395;
 constexpr int RowWidth = 5415;
 
 QLabel* AddCaption(QWidget& window, const char* name, int top) {
-  auto* label = new QLabel("Percent Complete", &window);
-  label->setObjectName(name);
+  auto* label =
+      Place<QLabel>(window, name, RectFromTwips(0, top, RowWidth, 240), "Percent Complete");
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(RectFromTwips(0, top, RowWidth, 240));
   return label;
 }
 
 cProgressbar* AddBar(QWidget& window, const char* name, int top) {
-  auto* bar = new cProgressbar(&window);
-  bar->setObjectName(name);
-  bar->setGeometry(RectFromTwips(0, top, RowWidth, 255));
-  bar->Init();
-  return bar;
+  return Place<cProgressbar>(window, name, RectFromTwips(0, top, RowWidth, 255));
 }
 
 void ShowAtOnce(QLabel& label, const std::string& text) {
@@ -57,10 +53,8 @@ frmPercent::frmPercent(QWidget* owner)
   setModal(true);
   Mode(Bars::One);
 
-  auto* cancel = new QPushButton("Cancel", this);
-  cancel->setObjectName("Command1");
+  auto* cancel = Place<QPushButton>(*this, "Command1", RectFromTwips(5520, 0, 1095, 495), "Cancel");
   cancel->setFont(DesignFont("MS Sans Serif", 8.25, QFont::Bold));
-  cancel->setGeometry(RectFromTwips(5520, 0, 1095, 495));
   // The Enter key that started the work must not also end it.
   cancel->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &frmPercent::reject);
@@ -70,7 +64,7 @@ void frmPercent::Begin(const std::string& text) {
   if (cancelled_) return;
   firstBar_->Percent(0);
   Text(text);
-  if (!isVisible()) Place();
+  if (!isVisible()) TakePlace();
   SetTopMost(*this, Stacking::TopMost);
   sinceEvents_.invalidate();
 }
@@ -109,15 +103,15 @@ void frmPercent::Percent2(int percent) { secondBar_->Percent(percent); }
 
 void frmPercent::X(int twips) {
   wantedPlace_.setX(PixelsFromTwips(twips));
-  Place();
+  TakePlace();
 }
 
 void frmPercent::Y(int twips) {
   wantedPlace_.setY(PixelsFromTwips(twips));
-  Place();
+  TakePlace();
 }
 
-void frmPercent::Place() {
+void frmPercent::TakePlace() {
   CenterInWorkArea(*this);
   move(wantedPlace_.x() != 0 ? wantedPlace_.x() : x(),
        wantedPlace_.y() != 0 ? wantedPlace_.y() : y());

@@ -43,7 +43,7 @@ class frmPercent : public QDialog, public Progress {
   void reject() override { cancelled_ = true; }
 
  private:
-  void Place();
+  void TakePlace();
 
   QLabel* firstCaption_;
   cProgressbar* firstBar_;
