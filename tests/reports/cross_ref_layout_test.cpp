@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-std::string Digits(int count) { return std::string(count, '1'); }
+std::string Digits(int count) { return std::string().append(count, '1'); }
 
 std::vector<std::string> Laid(const CrossRefEntry& entry) {
   CollectedLines output;
@@ -33,11 +33,12 @@ TEST(CrossRefLayout, BreaksAfterTheLastSeparatorWithinTheLimit) {
   const LineBreaker wide = PageBreaker(measure, 200 * 96);
   const LineBreaker narrow = PageBreaker(measure, (28 + 10) * 96);
   const LineBreaker noRoom = PageBreaker(measure, 96);
-  const struct {
+  struct Case {
     const LineBreaker& Breaker;
     std::string References;
     std::size_t Cut;
-  } cases[] = {
+  };
+  const std::vector<Case> cases = {
       {text, "1," + Digits(78), 80},
       {text, "1,2:" + Digits(77), 2},
       {text, Digits(80) + ",1", 80},

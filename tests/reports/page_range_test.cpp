@@ -6,12 +6,13 @@ namespace quilmar {
 namespace {
 
 TEST(PageRange, IsCorrectedToPagesThatExist) {
-  const struct {
+  struct Case {
     const char* From;
     const char* To;
     PageRange Pages;
     bool AsTyped;
-  } cases[] = {
+  };
+  const std::vector<Case> cases = {
       {"2", "4", {1, 3}, true},      {"", "", {0, 8}, true},
       {"3", "", {2, 8}, true},       {"0", "4", {0, 3}, false},
       {"10", "4", {0, 3}, false},    {"5", "4", {4, 8}, false},

@@ -96,12 +96,13 @@ TEST_F(Writer, AbsurdSettingsStillGiveEveryCharacterItsPlace) {
 
 TEST(Wrapping, CutsBetweenAnyTwoCharacters) {
   const std::string full(132, 'x');
-  const struct {
+  struct Case {
     int Columns;
     Wrapping Rule;
     std::string Text;
     std::vector<std::string> Lines;
-  } cases[] = {
+  };
+  const std::vector<Case> cases = {
       {150, {}, full, {full}},
       {150, {}, full + "y", {full, "     y"}},
       {150, {}, "", {}},

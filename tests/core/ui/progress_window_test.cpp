@@ -30,7 +30,8 @@ TEST(ProgressWindow, LightsOneSectionForEveryFivePercent) {
   frmPercent window;
   window.Begin("Working");
   auto& bar = *static_cast<cProgressbar*>(window.findChild<QFrame*>("Progressbar1"));
-  const std::pair<int, int> steps[] = {{4, 0}, {5, 1}, {50, 10}, {30, 6}, {0, 6}, {100, 20}};
+  const std::vector<std::pair<int, int>> steps = {{4, 0},  {5, 1}, {50, 10},
+                                                  {30, 6}, {0, 6}, {100, 20}};
   for (const auto& [percent, sections] : steps) {
     window.Percent(percent);
     EXPECT_EQ(DrawnSections(bar), sections) << percent;

@@ -85,9 +85,9 @@ class Preview : public testing::Test {
 TEST_F(Preview, TurnsPagesWithinTheDocument) {
   Open(5);
   box.User.Inputs = {"4.5 or so", "6", std::nullopt};
-  const std::pair<const char*, int> steps[] = {{"<<", 1},    {">>", 2},    {">|", 5},
-                                               {">>", 5},    {"&Goto", 4}, {"&Goto", 4},
-                                               {"&Goto", 4}, {"<<", 3},    {"|<", 1}};
+  const std::vector<std::pair<const char*, int>> steps = {{"<<", 1},    {">>", 2},    {">|", 5},
+                                                          {">>", 5},    {"&Goto", 4}, {"&Goto", 4},
+                                                          {"&Goto", 4}, {"<<", 3},    {"|<", 1}};
   for (const auto& [button, page] : steps) {
     Click(*window, button);
     EXPECT_EQ(Position(), "Page " + std::to_string(page) + " of 5") << button;
