@@ -86,9 +86,9 @@ Fractions ReadFractions(const Settings& ini) {
 }
 
 void StoreFraction(Settings& ini, Direction bar, double share) {
-  constexpr double sevenDecimals = 1e7;
+  constexpr double SevenDecimals = 1e7;
   ini.SetIniValue(Section, FractionKey(bar),
-                  DecimalText(RoundHalfEven(share * sevenDecimals) / sevenDecimals));
+                  DecimalText(RoundHalfEven(share * SevenDecimals) / SevenDecimals));
 }
 
 }  // namespace quilmar

@@ -50,9 +50,9 @@ std::string_view CategoryCaption(Category category) {
 }
 
 std::optional<Category> ViewElement(std::string_view caption) {
-  constexpr std::string_view prefix = "Unreferenced ";
+  constexpr std::string_view Prefix = "Unreferenced ";
   caption = TrimLeft(caption);
-  if (caption.starts_with(prefix)) caption.remove_prefix(prefix.size());
+  if (caption.starts_with(Prefix)) caption.remove_prefix(Prefix.size());
   const auto* const row = std::ranges::find(Categories, caption, &CategoryRow::Caption);
   if (row == Categories.end()) return std::nullopt;
   return row->Code;
@@ -67,9 +67,9 @@ std::vector<Category> OfferedCategories(const RunOptions& options) {
 }
 
 std::string_view ViewCaption(RefView view) {
-  constexpr std::array<std::string_view, 4> captions = {
+  constexpr std::array<std::string_view, 4> Captions = {
       "All References", "Definitions", "Unreferenced Definitions", "Value Assignments"};
-  return captions[static_cast<int>(view)];
+  return Captions[static_cast<int>(view)];
 }
 
 std::vector<RefView> OfferedViews(Category category) {

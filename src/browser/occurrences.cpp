@@ -30,9 +30,9 @@ const Definition* DefinitionAt(const ElementRecord& element, const Occurrence& o
   const auto earlier = std::count_if(element.OccurrencesOn(occurrence.Line).data(), &occurrence,
                                      [](const Occurrence& o) { return o.Role == Role::Defines; });
   const auto onLine =
-      std::ranges::equal_range(element.Definitions, occurrence.Line, {}, &Definition::Line);
-  if (earlier >= onLine.end() - onLine.begin()) return nullptr;
-  const Definition& definition = onLine.begin()[earlier];
+      Within(element.Definitions, {occurrence.Line, occurrence.Line + 1}, &Definition::Line);
+  if (earlier >= std::ssize(onLine)) return nullptr;
+  const Definition& definition = onLine[earlier];
   return definition.Code == Code::Removed ? nullptr : &definition;
 }
 

@@ -76,12 +76,12 @@ TEST(Layout, DivideCanFollowAtOnceAndKeepsItsShareWhenMoved) {
 
 TEST(Stretch, EachKindHeedsItsOwnKeywords) {
   struct Case {
-    ControlKind Kind;
-    const char* Tag;
+    ControlKind Kind{};
+    std::string_view Tag;
     Box Expected;
   };
   const Box designed{10, 20, 50, 30};
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {ControlKind::Other, "", {30, 80, 150, 120}},
       {ControlKind::Other, "Top=48 MaxHeight MaxWid", {30, 48, 270, 352}},
       {ControlKind::Other, "AlignRight", {250, 80, 150, 120}},

@@ -53,7 +53,7 @@ TEST(Categories, FollowTheOptionsOfTheRun) {
 
 TEST_F(Screen, ListsTheExampleByCategory) {
   AnalyseProject(ExampleProject());
-  const std::pair<Category, Texts> cases[] = {
+  const std::vector<std::pair<Category, Texts>> cases = {
       {Category::Constants,
        {"APP_TITLE", "FINE_PER_DAY", "HELP_FILE", "LOAN_DAYS", "LOG_FILE", "MAX_BOOKS",
         "MAX_RENEWALS"}},

@@ -31,8 +31,8 @@ CStretchPicture::CStretchPicture(const char* name, Extent design, QWidget* paren
   resize(design.Width, design.Height);
 }
 
-void CStretchPicture::SetTag(const QWidget* control, std::string tag) {
-  std::ranges::find(members_, control, &Member::Control)->Tag = std::move(tag);
+void CStretchPicture::SetTag(const QWidget* control, const char* tag) {
+  std::ranges::find(members_, control, &Member::Control)->Tag = tag;
 }
 
 void CStretchPicture::Resize() {
@@ -47,11 +47,11 @@ void CStretchPicture::Resize() {
 
 void CStretchPicture::resizeEvent(QResizeEvent* /*event*/) { Resize(); }
 
-void CStretchPicture::Adopt(QWidget& control, const char* name, Box place, std::string tag) {
+void CStretchPicture::Adopt(QWidget& control, const char* name, Box place, const char* tag) {
   control.setParent(this);
   control.setObjectName(name);
   control.setGeometry(ToQRect(place));
-  members_.push_back({&control, MeasureControl(place, design_), std::move(tag)});
+  members_.push_back({&control, MeasureControl(place, design_), tag});
 }
 
 }  // namespace quilmar

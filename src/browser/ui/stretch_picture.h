@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <QWidget>
@@ -26,12 +25,12 @@ class CStretchPicture : public QWidget {
 
   /// Names `control` and makes it a child that is measured at `place`; see `Stretch` for the tag.
   template <typename Control>
-  Control* Add(Control* control, const char* name, Box place, std::string tag) {
-    Adopt(*control, name, place, std::move(tag));
+  Control* Add(Control* control, const char* name, Box place, const char* tag) {
+    Adopt(*control, name, place, tag);
     return control;
   }
 
-  void SetTag(const QWidget* control, std::string tag);
+  void SetTag(const QWidget* control, const char* tag);
 
   /// Lays the controls out for the present size.
   void Resize();
@@ -46,7 +45,7 @@ class CStretchPicture : public QWidget {
     std::string Tag;
   };
 
-  void Adopt(QWidget& control, const char* name, Box place, std::string tag);
+  void Adopt(QWidget& control, const char* name, Box place, const char* tag);
 
   Extent design_;
   std::vector<Member> members_;
