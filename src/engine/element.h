@@ -76,8 +76,8 @@ struct ElementRecord {
   }
 
   std::span<const Occurrence> OccurrencesOn(LineIndex line) const {
-    const auto found = std::ranges::equal_range(Occurrences, line, {}, &Occurrence::Line);
-    return {found.begin(), found.end()};
+    return {std::ranges::lower_bound(Occurrences, line, {}, &Occurrence::Line),
+            std::ranges::upper_bound(Occurrences, line, {}, &Occurrence::Line)};
   }
 };
 
