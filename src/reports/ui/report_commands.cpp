@@ -45,7 +45,6 @@ void ReportCommands::Preview(const PageStyle& style, Write write) {
   if (const std::error_code error = writer.ReportError()) services_.User.Message(error.message());
 
   auto* preview = new frmZO(services_, std::move(document), CurrentPrinter());
-  std::erase(previews_, nullptr);
   previews_.emplace_back(preview);
   SetTopMost(*preview, Stacking::TopMost);
   preview->activateWindow();
@@ -54,6 +53,9 @@ void ReportCommands::Preview(const PageStyle& style, Write write) {
 void ReportCommands::CreateReport(const RunTables& tables, const BrowserSnapshot& browser) {
   const Scope& scope = browser.Criteria.Scope;
   ZO_TEST dialog(services_.Ini, scope, CurrentPrinter(), &owner_);
+  // Previews are topmost, and would hide the dialog.
+  std::erase(previews_, nullptr);
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint, !previews_.empty());
   if (dialog.exec() != QDialog::Accepted) return;
   if (const LineRange lines = scope.Lines(tables); lines.End <= lines.Begin) return;
 

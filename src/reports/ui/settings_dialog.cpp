@@ -47,8 +47,6 @@ ZO_TEST::ZO_TEST(Settings& ini, const Scope& scope, Printer& printer, QWidget* o
       settings_(LoadReportSettings(ini)) {
   setObjectName("ZO_TEST");
   setWindowTitle("Current Report Settings");
-  // Open previews stay usable, since they would otherwise lie on top of the dialog for good.
-  setWindowModality(Qt::WindowModal);
   AddScopeFrame();
   AddOutputChoices();
   AddPageChoices();
