@@ -10,6 +10,7 @@ namespace quilmar {
 
 std::vector<Choice> FileChoices(const RunTables& tables) {
   std::vector<Choice> choices;
+  choices.reserve(tables.ModuleCount());
   for (ModuleIndex module = 0; module < tables.ModuleCount(); ++module) {
     choices.push_back({FileNameOf(tables.FilePaths[module]), module});
   }

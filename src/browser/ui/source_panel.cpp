@@ -54,6 +54,7 @@ void SourcePanel::OpenFile(const QString& name, const CleanFile& file, const cls
   cboMod_->hide();
   routineStarts_ = file.RoutineStarts;
   std::vector<Choice> routines;
+  routines.reserve(file.RoutineNames.size());
   for (RoutineSlot slot = 0; slot < std::ssize(file.RoutineNames); ++slot) {
     routines.push_back({AnsiToUtf8(file.RoutineNames[slot]), slot});
   }
