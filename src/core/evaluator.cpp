@@ -18,7 +18,7 @@ constexpr int DeepestNesting = 200;
 /// One evaluation, by precedence climbing with one token of look-ahead.
 class Parser {
  public:
-  Parser(std::string_view expression, const CSymbolTable& symbols, Prompts& prompts,
+  Parser(std::string_view expression, const CSymbolTable& symbols, Prompts* prompts,
          RandomNumbers& random)
       : rest_(expression), symbols_(symbols), prompts_(prompts), random_(random) {}
 
@@ -95,7 +95,7 @@ class Parser {
 
   /// Whatever goes wrong after a syntax error only follows from it, and is not shown.
   void Report(std::string_view text) {
-    if (!failed_) prompts_.Message(AnsiToUtf8(text));
+    if (!failed_ && prompts_ != nullptr) prompts_->Message(AnsiToUtf8(text));
   }
 
   void Fail(std::string_view text) {
@@ -105,7 +105,7 @@ class Parser {
 
   std::string_view rest_;
   const CSymbolTable& symbols_;
-  Prompts& prompts_;
+  Prompts* prompts_;
   RandomNumbers& random_;
   ExpressionToken token_;
   int depth_ = 0;
@@ -115,7 +115,7 @@ class Parser {
 }  // namespace
 
 CEval::CEval(const CSymbolTable& symbols, Prompts& prompts)
-    : symbols_(symbols), prompts_(prompts) {}
+    : symbols_(symbols), prompts_(&prompts) {}
 
 double CEval::Calculate(std::string_view expression) {
   double value = 0;

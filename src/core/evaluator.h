@@ -13,6 +13,9 @@ class CEval {
  public:
   CEval(const CSymbolTable& symbols, Prompts& prompts);
 
+  /// One that keeps its errors to itself.
+  explicit CEval(const CSymbolTable& symbols) : symbols_(symbols) {}
+
   /// The value of `expression`; 0, after telling the user why, when it has none.
   double Calculate(std::string_view expression);
 
@@ -22,7 +25,7 @@ class CEval {
 
  private:
   const CSymbolTable& symbols_;
-  Prompts& prompts_;
+  Prompts* prompts_ = nullptr;
   RandomNumbers random_;
 };
 

@@ -70,6 +70,7 @@ class ParsePass {
       if (const StopRequest stop = Poll(); stop != StopRequest::None) return stop;
     }
     bytesDone_ += std::ssize(text_);
+    tables_.FileDigests.push_back(Digest(text_));
     if (parser.RecordsInFile() == 0) {
       services_.Trace.TraceLog("No records processed for " + Utf8ToAnsi(FileNameOf(path)), true);
     }

@@ -71,6 +71,8 @@ struct RunTables {
   std::vector<std::string> ClassNames;
   std::vector<std::vector<std::string>> FormControls;
   std::vector<LineIndex> ModuleStarts;
+  /// Of each file that was read to its end, for telling later whether it is still the same.
+  std::vector<std::size_t> FileDigests;
 
   // By routine slot, in listing order.
   std::vector<std::string> RoutineNames;
@@ -143,6 +145,8 @@ struct RunTables {
   /// Whether `name` is exactly the name of one of the run's modules.
   bool IsClassName(std::string_view name) const;
 };
+
+inline std::size_t Digest(std::string_view bytes) { return std::hash<std::string_view>()(bytes); }
 
 /// The last index of ascending `starts` whose line is not after `line`; -1 when there is none.
 int FindSlot(LineIndex line, const std::vector<LineIndex>& starts);

@@ -1,0 +1,41 @@
+#include "cleanup/choice.h"
+
+#include "browser/grid_rows.h"
+
+namespace quilmar {
+
+std::vector<ChosenDefinition> DefinitionsOf(const RunTables& tables, const Criteria& criteria,
+                                            const ListEntry& entry) {
+  std::vector<ChosenDefinition> chosen;
+  for (const GridRow& row : ReferenceRows(tables, criteria, entry)) {
+    chosen.push_back({entry.AsElement(), row.Line});
+  }
+  return chosen;
+}
+
+std::vector<ChosenDefinition> CurrentDefinition(const RunTables& tables,
+                                                const BrowserSnapshot& browser) {
+  const std::optional<int> row = browser.Grid.ListIndex();
+  if (!browser.CurrentEntry || !row) return {};
+  // The grid may still show another entry's rows, so the row has to be found among this one's.
+  std::vector<ChosenDefinition> chosen =
+      DefinitionsOf(tables, browser.Criteria, browser.Entries[*browser.CurrentEntry]);
+  const LineIndex line = browser.Grid.ItemData(*row);
+  std::erase_if(chosen, [line](const ChosenDefinition& other) { return other.Line != line; });
+  return chosen;
+}
+
+std::vector<ChosenDefinition> ListedDefinitions(const RunTables& tables,
+                                                const BrowserSnapshot& browser) {
+  std::vector<ChosenDefinition> chosen;
+  for (const ListEntry& entry : browser.Entries) {
+    for (const ChosenDefinition& definition : DefinitionsOf(tables, browser.Criteria, entry)) {
+      if (chosen.empty() || tables.ModuleOf(definition.Line) == tables.ModuleOf(chosen[0].Line)) {
+        chosen.push_back(definition);
+      }
+    }
+  }
+  return chosen;
+}
+
+}  // namespace quilmar

@@ -1,0 +1,28 @@
+/// Which unreferenced definitions the browser's list and grid stand for.
+#pragma once
+
+#include <vector>
+
+#include "browser/snapshot.h"
+#include "engine/run_tables.h"
+
+namespace quilmar {
+
+struct ChosenDefinition {
+  ElementId Element{};
+  LineIndex Line = 0;
+};
+
+/// The definitions in the entry's grid rows. `criteria` must be an Unreferenced view.
+std::vector<ChosenDefinition> DefinitionsOf(const RunTables& tables, const Criteria& criteria,
+                                            const ListEntry& entry);
+
+/// The current entry's definition in the current grid row, if there is one.
+std::vector<ChosenDefinition> CurrentDefinition(const RunTables& tables,
+                                                const BrowserSnapshot& browser);
+
+/// Those of all entries, as far as they are in the same file as the first.
+std::vector<ChosenDefinition> ListedDefinitions(const RunTables& tables,
+                                                const BrowserSnapshot& browser);
+
+}  // namespace quilmar

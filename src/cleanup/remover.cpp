@@ -1,0 +1,160 @@
+#include "cleanup/remover.h"
+
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+#include "cleanup/messages.h"
+#include "cleanup/replace_source.h"
+#include "cleanup/rewrite.h"
+#include "core/backup.h"
+#include "core/editor.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+
+namespace quilmar {
+namespace {
+
+/// Marks the element's definitions among `lines` for which `isGone` holds.
+template <typename Predicate>
+void MarkDefinitions(ElementRecord& element, LineRange lines, Predicate isGone) {
+  auto occurrence =
+      std::ranges::lower_bound(element.Occurrences, lines.Begin, {}, &Occurrence::Line);
+  for (; occurrence != element.Occurrences.end() && occurrence->Line < lines.End; ++occurrence) {
+    if (occurrence->Role == Role::Defines && isGone(*occurrence)) occurrence->Code = Code::Removed;
+  }
+}
+
+}  // namespace
+
+Remover::Remover(RunTables& tables, const Services& services, FileOperations& files,
+                 std::function<void()> rescreen)
+    : tables_(tables),
+      services_(services),
+      files_(files),
+      rescreen_(std::move(rescreen)),
+      histories_(tables.FileDigests.begin(), tables.FileDigests.end()) {}
+
+void Remover::RemoveFromFile(const BrowserSnapshot& browser) {
+  const std::optional<Request> request = MakeRequest(browser, CurrentDefinition);
+  if (!request) return;
+  const std::string text = AnsiToUtf8(tables_.SourceText(request->Definitions[0].Line));
+  if (UserAgrees(*request, text)) Remove(*request);
+}
+
+void Remover::RemoveAllFromFile(const BrowserSnapshot& browser) {
+  const std::optional<Request> request = MakeRequest(browser, ListedDefinitions);
+  if (request && UserAgrees(*request, "Entire list ")) Remove(*request);
+}
+
+std::optional<Remover::Request> Remover::MakeRequest(const BrowserSnapshot& browser,
+                                                     Chooser choose) const {
+  const auto refuse = [this](const std::string& reason) {
+    services_.User.Message(reason);
+    return std::nullopt;
+  };
+  const Category category = browser.Criteria.CategoryCode;
+  if (!browser.Criteria.UnrefView()) return refuse("Select Unreferenced members first");
+  if (!IsRemovable(category)) {
+    return refuse(
+        "Only Whole routines/UDTs/External Functions can be auto-removed in this version");
+  }
+  std::vector<ChosenDefinition> chosen = choose(tables_, browser);
+  if (chosen.empty()) return refuse("There is no current selection");
+  if (!tables_.IsComplete) return refuse(NothingRemovedMessage(RunWasCancelled));
+  const ModuleIndex module = tables_.ModuleOf(chosen[0].Line);
+  return Request{module, static_cast<Code>(Letter(category)), std::move(chosen)};
+}
+
+bool Remover::UserAgrees(const Request& request, const std::string& what) const {
+  const Path& path = tables_.FilePaths[request.Module];
+  if (request.Code == Code::Routine && HasExtension(path, ".cls") &&
+      !services_.User.Confirm("Class routines that are marked as default members may\r\n"
+                              "indeed be referenced. Continue only if you're sure\r\n"
+                              "that this is not the default property. Continue..?")) {
+    return false;
+  }
+  return services_.User.Confirm("Remove " + what + "\r\nfrom " + path.string() + " ?");
+}
+
+bool Remover::ReadyToRewrite(const Path& path) const {
+  Prompts& user = services_.User;
+  if (const std::error_code error = files_.CheckWritable(path)) {
+    const bool readOnly = error == std::errc::permission_denied;
+    user.Message(NotReplacedMessage(path, readOnly ? "The file is read-only." : error.message()));
+    return false;
+  }
+  return !user.Confirm("Backup current " + path.string() + " before saving changes ?") ||
+         BackupFile(path, user) || user.Confirm("Could not create backup, proceed with removal..?");
+}
+
+void Remover::Remove(const Request& request) {
+  Prompts& user = services_.User;
+  const Path& path = tables_.FilePaths[request.Module];
+  if (!ReadyToRewrite(path)) return;
+
+  std::string bytes;
+  if (const std::error_code error = files_.Read(path, bytes)) {
+    return user.Message(NotReplacedMessage(path, error.message()));
+  }
+  // Any edit at all may have added a reference to what was unreferenced.
+  if (!histories_[request.Module].Matches(bytes)) {
+    return user.Message(NothingRemovedMessage(ChangedSinceRun(path)));
+  }
+
+  const std::vector<Target> targets = Targets(request);
+  const Rewrite rewrite = RewriteSource(bytes, targets, tables_);
+  const std::string leftAlone = LeftAloneMessage(targets, rewrite.Verdicts);
+  if (rewrite.Removed.empty()) return user.Message(NothingRemovedMessage(leftAlone));
+  for (const std::string& header : rewrite.OutOfSequence) {
+    user.Message("Out of sequence:" + AnsiToUtf8(header));
+  }
+
+  if (!ReplaceSource({path, bytes, rewrite.Bytes}, files_, services_)) return;
+  histories_[request.Module].Record(rewrite);
+  MarkRemoved(request, rewrite);
+  rescreen_();
+  Announce(path, rewrite, leftAlone);
+}
+
+std::vector<Target> Remover::Targets(const Request& request) const {
+  const FileHistory& history = histories_[request.Module];
+  std::vector<Target> targets;
+  for (const ChosenDefinition& definition : request.Definitions) {
+    const int runLine = tables_.Listing.ItemData(definition.Line);
+    targets.push_back({.Name = tables_.MemTable[definition.Element].Name,
+                       .Code = request.Code,
+                       .Line = history.LineNow(runLine).value_or(-1),
+                       .Text = history.TextNow(runLine, tables_.SourceText(definition.Line))});
+  }
+  return targets;
+}
+
+void Remover::MarkRemoved(const Request& request, const Rewrite& rewrite) {
+  // A routine takes its own constants, variables and labels with it.
+  const FileHistory& history = histories_[request.Module];
+  const LineRange lines = tables_.ModuleLines(request.Module);
+  for (ElementRecord& element : tables_.MemTable) {
+    MarkDefinitions(element, lines, [&](const Occurrence& occurrence) {
+      return !history.LineNow(tables_.Listing.ItemData(occurrence.Line));
+    });
+  }
+  // A label's line may have stayed.
+  for (std::size_t index = 0; index < request.Definitions.size(); ++index) {
+    if (!IsGone(rewrite.Verdicts[index])) continue;
+    const ChosenDefinition& chosen = request.Definitions[index];
+    MarkDefinitions(tables_.MemTable[chosen.Element], {chosen.Line, chosen.Line + 1},
+                    [](const Occurrence& occurrence) { return occurrence.Code == Code::Label; });
+  }
+}
+
+void Remover::Announce(const Path& path, const Rewrite& rewrite,
+                       const std::string& leftAlone) const {
+  const std::tm now = FileTimeToDate(std::time(nullptr)).value_or(std::tm{});
+  services_.Shell.SetClipboardText(RemovedText(rewrite.Removed, path, now));
+  services_.User.Message("File Replaced:" + path.string());
+  if (!leftAlone.empty()) services_.User.Message(leftAlone);
+  if (services_.User.Confirm("Open file for inspection ?")) EditFile(services_, path);
+}
+
+}  // namespace quilmar
