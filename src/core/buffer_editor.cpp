@@ -53,7 +53,7 @@ std::error_code BufferEditor::Execute(std::string_view command) {
 }
 
 std::optional<std::size_t> BufferEditor::Find(std::string_view text, std::size_t offset,
-                                              Extent extent, LetterCase letterCase) {
+                                              MatchExtent extent, LetterCase letterCase) {
   if (buffer_.Sorted()) {
     return FindLike(buffer_, "*" + std::string(text) + "*", buffer_.LineIndex(offset).value_or(0));
   }
@@ -139,7 +139,7 @@ void BufferEditor::AskAndFind() {
   const std::string text = Utf8ToAnsi(user_.Input("Find what ?", "Find", "").value_or(""));
   if (text.empty()) return;
   const int line = std::clamp(cursor_.ListIndex, 0, buffer_.ListCount());
-  Find(text, buffer_.LineOffset(line), Extent::Anywhere, LetterCase::Ignored);
+  Find(text, buffer_.LineOffset(line), MatchExtent::Anywhere, LetterCase::Ignored);
 }
 
 void BufferEditor::Reset() {

@@ -25,7 +25,7 @@ class BufferEditor {
 
   /// Selects and shows the first match from `offset` on, and returns its offset. In a sorted buffer
   /// `text` is a pattern, and all that happens is that the first row to hold it is returned.
-  std::optional<std::size_t> Find(std::string_view text, std::size_t offset, Extent extent,
+  std::optional<std::size_t> Find(std::string_view text, std::size_t offset, MatchExtent extent,
                                   LetterCase letterCase);
 
   void ClipAppend(std::string_view text);

@@ -19,12 +19,13 @@ bool StandsAlone(std::string_view all, std::size_t start, std::size_t end) {
 }  // namespace
 
 std::optional<std::size_t> FindText(const clsAnsiBuffer& buffer, std::string_view text,
-                                    std::size_t offset, Extent extent, LetterCase letterCase) {
+                                    std::size_t offset, MatchExtent extent, LetterCase letterCase) {
   const std::string_view all = buffer.Text();
   if (text.empty()) return std::nullopt;
   for (; offset + text.size() <= all.size(); ++offset) {
     if (!Same(all.substr(offset, text.size()), text, letterCase)) continue;
-    if (extent == Extent::Anywhere || StandsAlone(all, offset, offset + text.size())) return offset;
+    if (extent == MatchExtent::Anywhere || StandsAlone(all, offset, offset + text.size()))
+      return offset;
   }
   return std::nullopt;
 }
@@ -51,7 +52,7 @@ std::optional<int> FindStringExact(const clsAnsiBuffer& buffer, std::string_view
 }
 
 int ReplaceAll(clsAnsiBuffer& buffer, std::string_view text, std::string_view replacement,
-               Extent extent) {
+               MatchExtent extent) {
   int count = 0;
   std::size_t from = 0;
   while (const auto match = FindText(buffer, text, from, extent, LetterCase::Ignored)) {

@@ -11,11 +11,11 @@
 namespace quilmar {
 
 /// A whole word has no letter directly before or after it.
-enum class Extent { Anywhere, WholeWord };
+enum class MatchExtent { Anywhere, WholeWord };
 
 /// The offset of the first match from `offset` on. The search does not wrap round.
 std::optional<std::size_t> FindText(const clsAnsiBuffer& buffer, std::string_view text,
-                                    std::size_t offset, Extent extent, LetterCase letterCase);
+                                    std::size_t offset, MatchExtent extent, LetterCase letterCase);
 
 /// The first row from `first` on that fits `pattern`; in a buffer that is not sorted, that equals
 /// it. A `limit` beyond `first` is the last row to look at.
@@ -28,6 +28,6 @@ std::optional<int> FindStringExact(const clsAnsiBuffer& buffer, std::string_view
 
 /// Replaces every match in any letter case, and returns how many there were.
 int ReplaceAll(clsAnsiBuffer& buffer, std::string_view text, std::string_view replacement,
-               Extent extent);
+               MatchExtent extent);
 
 }  // namespace quilmar

@@ -8,10 +8,10 @@ namespace {
 TEST(BufferSearch, FindsForwardsByExtentAndLetterCase) {
   clsAnsiBuffer buffer;
   buffer.Load("xab abx AB\nab");
-  EXPECT_EQ(FindText(buffer, "ab", 0, Extent::Anywhere, LetterCase::Exact), 1U);
-  EXPECT_EQ(FindText(buffer, "ab", 0, Extent::WholeWord, LetterCase::Ignored), 8U);
-  EXPECT_EQ(FindText(buffer, "ab", 0, Extent::WholeWord, LetterCase::Exact), 11U);
-  EXPECT_EQ(FindText(buffer, "ab", 12, Extent::Anywhere, LetterCase::Exact), std::nullopt);
+  EXPECT_EQ(FindText(buffer, "ab", 0, MatchExtent::Anywhere, LetterCase::Exact), 1U);
+  EXPECT_EQ(FindText(buffer, "ab", 0, MatchExtent::WholeWord, LetterCase::Ignored), 8U);
+  EXPECT_EQ(FindText(buffer, "ab", 0, MatchExtent::WholeWord, LetterCase::Exact), 11U);
+  EXPECT_EQ(FindText(buffer, "ab", 12, MatchExtent::Anywhere, LetterCase::Exact), std::nullopt);
 }
 
 TEST(BufferSearch, ReplacingAllGoesOnAfterEachReplacement) {
@@ -27,7 +27,7 @@ TEST(BufferSearch, ReplacingAllGoesOnAfterEachReplacement) {
   for (const auto& c : cases) {
     clsAnsiBuffer buffer;
     buffer.Load(c.Text);
-    EXPECT_EQ(ReplaceAll(buffer, c.Old, c.New, Extent::Anywhere), c.Count) << c.Text;
+    EXPECT_EQ(ReplaceAll(buffer, c.Old, c.New, MatchExtent::Anywhere), c.Count) << c.Text;
     EXPECT_EQ(buffer.Text(), c.Result);
   }
 }
