@@ -17,6 +17,7 @@
 #include "app/ui/status_bar.h"
 #include "app/ui/wizard.h"
 #include "browser/ui/results_browser.h"
+#include "cleanup/ui/source_cleanup.h"
 #include "core/editor.h"
 #include "core/product.h"
 #include "engine/run_driver.h"
@@ -70,6 +71,7 @@ frmCrossref::frmCrossref(const Services& services)
   ConnectMenu();
   ConnectBrowser();
   ConnectReports();
+  ConnectCleanup();
 }
 
 // The screens refer to members, so they must go first.
@@ -80,6 +82,10 @@ void frmCrossref::Start(const std::vector<Path>& files) {
   wizard_->Files().LoadFileList(files);
   ShowOnly(searchMode_ == -1 ? nullptr : wizard_);
   TakeWizardSize();
+}
+
+void frmCrossref::GotoCleanPhase() {
+  if (cleanup_) Perform([this] { cleanup_->GotoPhase3(); });
 }
 
 void frmCrossref::closeEvent(QCloseEvent* event) {
@@ -153,6 +159,16 @@ void frmCrossref::ConnectReports() {
   });
 }
 
+void frmCrossref::ConnectCleanup() {
+  connect(browser_, &ResultsBrowser::RemoveFromFileRequested, this,
+          [this] { Perform([this] { cleanup_->RemoveFromFile(); }); });
+  connect(browser_, &ResultsBrowser::RemoveAllRequested, this,
+          [this] { Perform([this] { cleanup_->RemoveAllFromFile(); }); });
+  connect(browser_, &ResultsBrowser::CleanFileRequested, this, [this](const CleanRequest& request) {
+    Perform([&] { cleanup_->CleanThisFile(request); });
+  });
+}
+
 void frmCrossref::Perform(const std::function<void()>& command) {
   if (std::exchange(performing_, true)) return;
   command();
@@ -190,6 +206,7 @@ void frmCrossref::ShowResults(std::unique_ptr<RunTables> tables) {
   repaint();
 
   tables_ = std::move(tables);
+  cleanup_ = std::make_unique<SourceCleanup>(*tables_, *browser_, services_);
   hide();
   ShowOnly(browser_);
   TakeBrowserSize();
@@ -209,6 +226,7 @@ void frmCrossref::CleanUp() {
   runScreen_->WithdrawCancel();
   DrawNow();
 
+  cleanup_.reset();
   tables_.reset();
   ReturnToWizard();
 }

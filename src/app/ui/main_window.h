@@ -17,6 +17,7 @@ class frmBlock;
 class MainMenu;
 class ReportCommands;
 class ResultsBrowser;
+class SourceCleanup;
 class Wizard;
 struct RunPlan;
 struct RunTables;
@@ -33,6 +34,9 @@ class frmCrossref : public QMainWindow {
   /// Shows the wizard's first page, with `files` waiting in its list.
   void Start(const std::vector<Path>& files);
 
+  /// Turns the browser, if it is shown, into the clean-file phase. No menu offers this.
+  void GotoCleanPhase();
+
  protected:
   /// Every way out comes through here: it leaves the browser, or else ends the program.
   void closeEvent(QCloseEvent* event) override;
@@ -42,6 +46,7 @@ class frmCrossref : public QMainWindow {
   void ConnectMenu();
   void ConnectBrowser();
   void ConnectReports();
+  void ConnectCleanup();
 
   /// Carries out a command that lets events run while it works. No second one can start meanwhile,
   /// and an Exit waits until it has returned, so that nothing is taken from under it.
@@ -65,6 +70,7 @@ class frmCrossref : public QMainWindow {
   RecentFiles recent_;
   /// Set exactly while the browser is shown.
   std::unique_ptr<RunTables> tables_;
+  std::unique_ptr<SourceCleanup> cleanup_;
   int searchMode_ = 0;
   bool performing_ = false;
   bool exitWaiting_ = false;
