@@ -45,11 +45,11 @@ FilesPage::FilesPage(const Services& services, RecentFiles& recent, QWidget* par
     if (IsVisualBasicFile(ToPath(item->text()))) emit VisualBasicFileClicked();
   });
 
-  PlaceButton(*this, "Commandx0", RectFromTwips(120, 1920, 1980, 285), "&Add file",
+  PlaceButton(*this, "Commandx(0)", RectFromTwips(120, 1920, 1980, 285), "&Add file",
               &FilesPage::OnAddFile);
-  PlaceButton(*this, "Commandx1", RectFromTwips(2130, 1920, 1995, 285), "&Select All",
+  PlaceButton(*this, "Commandx(1)", RectFromTwips(2130, 1920, 1995, 285), "&Select All",
               &FilesPage::SelectAllFiles);
-  PlaceButton(*this, "Commandx2", RectFromTwips(4155, 1920, 1980, 285), "&Remove",
+  PlaceButton(*this, "Commandx(2)", RectFromTwips(4155, 1920, 1980, 285), "&Remove",
               &FilesPage::RemoveSelectedFiles);
 }
 

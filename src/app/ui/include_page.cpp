@@ -11,7 +11,7 @@ namespace quilmar {
 IncludePage::IncludePage(const RunOptions& options, QWidget* parent) : QWidget(parent) {
   auto* frame = Place<QGroupBox>(*this, "Frame2", RectFromTwips(360, 195, 5535, 1920), "Include");
   const auto addBox = [frame](int row, const char* caption, bool ticked) {
-    auto* box = Place<QCheckBox>(*frame, QString("chkpoptions%1").arg(row),
+    auto* box = Place<QCheckBox>(*frame, QString("chkpoptions(%1)").arg(row),
                                  RectFromTwips(360, 405 + row * 360, 4935, 315), caption);
     box->setChecked(ticked);
     return box;

@@ -75,8 +75,8 @@ void frmBlock::AddPages() {
   tabs_ = Place<clsTabLite>(*this, "Picture1", RectFromTwips(120, 525, 7470, 4470),
                             TabStyle{.ThreeD = true, .BevelWidth = 1, .TabHeight = 18});
   constexpr QRect PagePlace = RectFromTwips(135, 270, 7185, 3915);
-  keywordsPage_ = Place<KeywordsPage>(*tabs_, "Frame20", PagePlace, services_.User);
-  objectsPage_ = Place<ObjectsPage>(*tabs_, "Frame21", PagePlace, services_.User);
+  keywordsPage_ = Place<KeywordsPage>(*tabs_, "Frame2(0)", PagePlace, services_.User);
+  objectsPage_ = Place<ObjectsPage>(*tabs_, "Frame2(1)", PagePlace, services_.User);
 
   connect(tabs_, &clsTabLite::TabSelect, this, &frmBlock::ShowActivePage);
   tabs_->SetTabs(4);

@@ -19,8 +19,9 @@ MainMenu::MainMenu(const RecentFiles& recent, const ResultsBrowser& browser, QWi
   setNativeMenuBar(false);
   AddFileMenu(browser);
   AddOptionsMenu(browser);
-  addMenu(browser.PanelsMenu());
-  AddItem(*addMenu("&Help"), "mnuAbout", "&About", &MainMenu::AboutChosen);
+  QMenu* help = addMenu("&Help");
+  AddItem(*help, "mnuAbout", "&About", &MainMenu::AboutChosen);
+  InsertWhileVisible(browser.PanelsMenu()->menuAction(), help->menuAction());
   OfferFiles(false);
 }
 
@@ -45,7 +46,7 @@ void MainMenu::AddFileMenu(const ResultsBrowser& browser) {
 
   mnuFile_->addSeparator();
   for (int position = 0; position < RecentFiles::Capacity; ++position) {
-    mnuRecentFiles_.push_back(AddItem(*mnuFile_, QString("mnuRecentFiles%1").arg(position), {},
+    mnuRecentFiles_.push_back(AddItem(*mnuFile_, QString("mnuRecentFiles(%1)").arg(position), {},
                                       [this, position] { emit RecentFileChosen(position); }));
   }
   connect(mnuFile_, &QMenu::aboutToShow, this, &MainMenu::ShowRecentFiles);
@@ -69,6 +70,16 @@ void MainMenu::AddOptionsMenu(const ResultsBrowser& browser) {
   AddItem(*options, "mnuOGeneral", "&Keywords", &MainMenu::KeywordsChosen);
   options->addAction(browser.AutoSelectAction());
   options->addAction(browser.LoadFileAction());
+}
+
+// A menu that is merely hidden keeps its access key, and the wizard's buttons need theirs.
+void MainMenu::InsertWhileVisible(QAction* menu, QAction* before) {
+  const auto follow = [this, menu, before] {
+    removeAction(menu);
+    if (menu->isVisible()) insertAction(before, menu);
+  };
+  connect(menu, &QAction::visibleChanged, this, follow);
+  follow();
 }
 
 void MainMenu::ShowRecentFiles() {

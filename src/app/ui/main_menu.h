@@ -42,6 +42,7 @@ class MainMenu : public QMenuBar {
   void AddOptionsMenu(const ResultsBrowser& browser);
   template <typename Handler>
   QAction* AddItem(QMenu& menu, const QString& name, const QString& caption, Handler handler);
+  void InsertWhileVisible(QAction* menu, QAction* before);
   void ShowRecentFiles();
 
   const RecentFiles& recent_;

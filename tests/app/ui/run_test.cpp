@@ -1,0 +1,155 @@
+#include <functional>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QTimer>
+
+#include "app/ui/window_fixture.h"
+
+namespace quilmar {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class Runs : public WindowTest {
+ protected:
+  /// Presses Go on a project long enough to be interrupted, and does `action` in the middle of it.
+  void GoAnd(const std::function<void()>& action) {
+    std::string source = "Attribute VB_Name = \"Main\"\nPublic early\n";
+    for (int line = 0; line < 1000; ++line) source += "Public filler\n";
+    Work.Write("Main.bas", source + "Public late\n");
+    StartAtSwitchesPage();
+    QTimer atEachPause;
+    int pauses = 0;
+    QObject::connect(&atEachPause, &QTimer::timeout, [&] {
+      if (++pauses < 5) return;
+      atEachPause.stop();
+      action();
+    });
+    atEachPause.start(0);
+    Click("cmdNext");
+  }
+
+  bool InBrowser() { return window_->windowTitle() == "Quilmar - [Report Setup]"; }
+};
+
+TEST_F(Runs, GoByTheSwitchesAndKeepTheValueOfAnUntouchedOne) {
+  StartAtSwitchesPage();
+  Type("txtXtra", "EXTRA=2\n");
+  ClickRow("List3", 4);
+  Click("Command2");
+  ClickTick("List3", 1);
+  PressAccessKey('g', "cmdNext");
+
+  ASSERT_TRUE(InBrowser());
+  EXPECT_THAT(Rows("List4"), testing::IsSupersetOf({"extras", "levelOne", "quietly", "total"}));
+  EXPECT_THAT(User.Messages, IsEmpty());
+  EXPECT_THAT(Shell.Edited, IsEmpty());
+}
+
+TEST_F(Runs, ReadOnlyTheSelectedFiles) {
+  StartAtFilesPage({project_});
+  ClickRow("List2", 1);
+  Click("cmdNext");
+  Click("cmdNext");
+  EXPECT_THAT(Rows("List4"), testing::AllOf(Contains("levelOne"), Not(Contains("total"))));
+}
+
+TEST_F(Runs, LeavingTheBrowserReturnsToTheFilesAndKeepsItsSize) {
+  StartAtSwitchesPage();
+  const QSize wizardSize = window_->size();
+  Click("cmdNext");
+  EXPECT_THAT(FileMenuItems(), ElementsAre("&Create Report", "E&xit"));
+  ChooseFromMenu("p");
+  EXPECT_TRUE(CloseMenu());
+  window_->resize(700, 500);
+
+  ChooseFromMenu("fx");
+  EXPECT_FALSE(InBrowser());
+  EXPECT_EQ(window_->size(), wizardSize);
+  EXPECT_TRUE(Find("List2").isVisible());
+  EXPECT_THAT(FileMenuItems(), ElementsAre("&Open", "&Find", "E&xit"));
+
+  Click("cmdNext");
+  Click("cmdNext");
+  EXPECT_EQ(window_->size(), QSize(700, 500));
+  window_->showMaximized();
+  EXPECT_FALSE(window_->close());
+  EXPECT_EQ(window_->size(), wizardSize);
+  EXPECT_EQ(Ini.GetIniValue("Startup", "Phase2Width"), "10620");
+  EXPECT_TRUE(window_->close());
+}
+
+TEST_F(Runs, EntryTreatedAsIgnoredIsGoneFromTheNextRun) {
+  StartAtSwitchesPage();
+  Click("cmdNext");
+  ASSERT_THAT(Rows("List4"), Contains("total"));
+  User.Inputs = {"total"};
+  Find<QAction>("mnuD(2)").trigger();
+  EXPECT_THAT(User.InputDefaults, ElementsAre(Rows("List4").front()));
+
+  ChooseFromMenu("fx");
+  Click("cmdNext");
+  Click("cmdNext");
+  EXPECT_THAT(Rows("List4"), testing::AllOf(Contains("levelOne"), Not(Contains("total"))));
+}
+
+TEST_F(Runs, CancelOpensTheBrowserOnWhatWasRead) {
+  GoAnd([this] {
+    EXPECT_FALSE(Find("cmdNext").isVisible());
+    EXPECT_THAT(Text("Label13"), testing::StartsWith("Processing file "));
+    Click("Command10");
+  });
+  EXPECT_THAT(User.Messages, ElementsAre("User requested Cancel"));
+  EXPECT_THAT(Rows("List4"), testing::AllOf(Contains("early"), Not(Contains("late"))));
+
+  window_->close();
+  Click("cmdNext");
+  Click("cmdNext");
+  EXPECT_THAT(Rows("List4"), Contains("late"));
+}
+
+TEST_F(Runs, ExitWaitsForTheRunToStopAndShowsItsReport) {
+  Ini.ClearIniKey("Startup", "OpLevel");
+  GoAnd([this] {
+    ChooseFromMenu("fx");
+    EXPECT_TRUE(window_->isVisible());
+    Click("Command10");
+  });
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_THAT(Shell.Edited, ElementsAre(Trace.FileName()));
+  EXPECT_EQ(Ini.GetIniValue("Startup", "OpLevel"), "0");
+}
+
+TEST_F(Runs, GivenUpRunReturnsToTheFiles) {
+  StartAtSwitchesPage();
+  std::filesystem::remove(module_);
+  Click("cmdNext");
+  EXPECT_THAT(User.Messages, testing::SizeIs(1));
+  EXPECT_TRUE(Find("List2").isVisible());
+}
+
+TEST_F(Runs, HiddenTrimTaskSkipsTheIncludePageAndOpensTheTrimmedFile) {
+  Start({module_});
+  Find<QAbstractButton>("Option1").setChecked(true);
+  Click("cmdNext");
+  CloseMenu();
+  Click("cmdNext");
+  Click("cmdNext");
+  EXPECT_THAT(Shell.Edited, ElementsAre(Program / "QLRModule.txt"));
+  EXPECT_FALSE(InBrowser());
+}
+
+TEST_F(Runs, SearchModeEndsWithTheBrowser) {
+  StartAtSwitchesPage();
+  window_->SearchMode(1);
+  Click("cmdNext");
+  ChooseFromMenu("fx");
+  EXPECT_FALSE(window_->isVisible());
+}
+
+}  // namespace
+}  // namespace quilmar
