@@ -78,7 +78,8 @@ void MainMenu::InsertWhileVisible(QAction* menu, QAction* before) {
     removeAction(menu);
     if (menu->isVisible()) insertAction(before, menu);
   };
-  connect(menu, &QAction::visibleChanged, this, follow);
+  // Not on behalf of the bar itself, which drops its connections to an action that it removes.
+  connect(menu, &QAction::visibleChanged, before, follow);
   follow();
 }
 

@@ -63,8 +63,6 @@ TEST_F(Runs, LeavingTheBrowserReturnsToTheFilesAndKeepsItsSize) {
   const QSize wizardSize = window_->size();
   Click("cmdNext");
   EXPECT_THAT(FileMenuItems(), ElementsAre("&Create Report", "E&xit"));
-  ChooseFromMenu("p");
-  EXPECT_TRUE(CloseMenu());
   window_->resize(700, 500);
 
   ChooseFromMenu("fx");
@@ -76,6 +74,8 @@ TEST_F(Runs, LeavingTheBrowserReturnsToTheFilesAndKeepsItsSize) {
   Click("cmdNext");
   Click("cmdNext");
   EXPECT_EQ(window_->size(), QSize(700, 500));
+  ChooseFromMenu("p");
+  EXPECT_TRUE(CloseMenu());
   window_->showMaximized();
   EXPECT_FALSE(window_->close());
   EXPECT_EQ(window_->size(), wizardSize);
