@@ -40,6 +40,7 @@ class Rewriting : public testing::Test, public Analysis {
 
   Rewrite Remove(std::string_view bytes, Code code, const std::vector<Choice>& chosen) {
     std::vector<Target> targets;
+    targets.reserve(chosen.size());
     for (const Choice& choice : chosen) {
       targets.push_back({choice.Name, code, choice.Line, LineOf(bytes, choice.Line)});
     }
