@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/code.h"
 #include "engine/run_options.h"
 
 namespace quilmar {
@@ -31,6 +32,7 @@ enum class Category : char {
 };
 
 constexpr char Letter(Category category) { return static_cast<char>(category); }
+constexpr Code CodeOf(Category category) { return static_cast<Code>(category); }
 
 /// Whether unreferenced definitions of this kind can be taken out of their file.
 constexpr bool IsRemovable(Category category) {

@@ -19,7 +19,7 @@ bool IsShownIn(Category category, Code code) {
     case Category::ObjectVariables:
       return code == Code::ObjectVariable || code == Code::ClassLink || code == Code::Released;
     case Category::Constants: return IsConstant(code);
-    default: return Letter(code) == Letter(category);
+    default: return code == CodeOf(category);
   }
 }
 

@@ -39,7 +39,7 @@ std::vector<CleanFile> CleanPhase::BuildTable(Progress& progress) {
 }
 
 void CleanPhase::Collect(const Screening& screening, const Criteria& criteria) {
-  const auto code = static_cast<Code>(Letter(criteria.CategoryCode));
+  const Code code = CodeOf(criteria.CategoryCode);
   for (const ListEntry& entry : screening.ScreenEntries(criteria)) {
     UnrefItem item;
     for (const ChosenDefinition& definition : DefinitionsOf(tables_, criteria, entry)) {
@@ -69,8 +69,8 @@ CleanFile CleanPhase::Describe(ModuleIndex module) const {
 bool CleanPhase::Clean(const CleanRequest& request) const {
   if (request.Module < 0 || request.Module >= std::ssize(unrefDefs_)) return false;
   Prompts& user = services_.User;
-  if (!tables_.IsComplete) {
-    user.Message(NothingRemovedMessage(RunWasCancelled));
+  if (const auto doubt = DoubtAboutRun(tables_)) {
+    user.Message(NothingRemovedMessage(*doubt));
     return false;
   }
   const Path& path = tables_.FilePaths[request.Module];

@@ -36,6 +36,7 @@ bool Defines(const Statement& statement, const Target& target) {
 bool Interrupts(Kind header, Kind kind) {
   switch (kind) {
     case Kind::Label:
+    case Kind::LoneWord:
     case Kind::Attribute:
     case Kind::Other: return false;
     case Kind::Constant:
@@ -63,8 +64,9 @@ class FootprintFinder {
     if (found.size() > 1) return {Verdict::SharesLine};
 
     Footprint footprint = Measure(found[0]);
-    if (footprint.Verdict == Verdict::Removed && target.Code != Code::Label)
+    if (footprint.Verdict == Verdict::Removed && target.Code != Code::Label) {
       AddAttributes(footprint);
+    }
     for (const Stretch& stretch : footprint.Stretches) {
       if (const std::optional<Verdict> doubt = DoubtAbout(stretch)) return {*doubt};
     }
@@ -141,13 +143,13 @@ class FootprintFinder {
   Footprint Label(int index) const {
     const Statement& label = statements_[index];
     const StatementName& name = label.Names[0];
-    if (name.Line != label.Lines.Begin || (index > 0 && OnOneLine(index - 1, index)) ||
+    if (name.Line != label.Lines.Begin ||
         !lines_[name.Line].Text.starts_with(std::string(name.Text) + ':')) {
       return {Verdict::NotRemovable};
     }
     // In "Done: Tidy: Exit Sub" the call would become the label.
     if (index + 1 < Count() && OnOneLine(index, index + 1) &&
-        statements_[index + 1].Kind == Kind::Label) {
+        statements_[index + 1].Kind == Kind::LoneWord) {
       return {Verdict::SharesLine};
     }
     return {Verdict::Removed, {Between(index, index)}};

@@ -72,4 +72,15 @@ std::string ChangedSinceRun(const Path& file) {
   return file.string() + " has been changed since it was analysed. Run the analysis again.";
 }
 
+std::optional<std::string> DoubtAboutRun(const RunTables& run) {
+  if (!run.IsComplete) {
+    return "The run was cancelled, and the lines that it did not read may hold references.";
+  }
+  if (run.Options.OpLevel != Level::Intensive) {
+    return "Only an intensive run follows qualified names such as Account.Balance. Run the "
+           "analysis again at that level.";
+  }
+  return std::nullopt;
+}
+
 }  // namespace quilmar

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,9 +20,9 @@ std::string LeftAloneMessage(std::span<const Target> targets, std::span<const Ve
 std::string NothingRemovedMessage(const std::string& reason);
 std::string NotReplacedMessage(const Path& file, const std::string& reason);
 
-// The reasons for not going by a run's results.
 std::string ChangedSinceRun(const Path& file);
-inline constexpr const char* RunWasCancelled =
-    "The run was cancelled, and the lines that it did not read may hold references.";
+
+/// Why what this run found unreferenced may well be in use; nothing when removal can go by it.
+std::optional<std::string> DoubtAboutRun(const RunTables& run);
 
 }  // namespace quilmar

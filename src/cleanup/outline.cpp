@@ -6,6 +6,7 @@
 #include "core/evaluator.h"
 #include "engine/conditions.h"
 #include "engine/lexer.h"
+#include "engine/statement_scanner.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -107,6 +108,8 @@ class OutlineReader {
     if (numbered) {
       tokens.Skip(1);
       Add({});
+    } else if (BeginsWithLabel(tokens)) {
+      Add({StatementKind::Label, {NameOf(tokens.Take())}});
     }
     while (!tokens.AtEnd()) {
       if (!tokens.TakeIf(TokenKind::Colon)) Add(TakeStatement(tokens));
@@ -117,12 +120,8 @@ class OutlineReader {
   Statement TakeStatement(TokenCursor& line) const {
     const bool loneWord = line.At(TokenKind::Word) && line.At(TokenKind::Colon, 1);
     TokenCursor tokens = line.TakeUntil(TokenKind::Colon);
+    if (loneWord) return {StatementKind::LoneWord};
     const std::optional<KeywordMatch> match = keywords_.Match(tokens);
-    if (loneWord) {
-      // "Print:" may be meant as a statement, so no name is taken from a keyword.
-      return match ? Statement{StatementKind::Label}
-                   : Statement{StatementKind::Label, {NameOf(tokens.Peek())}};
-    }
     if (!match) return {};
     tokens.Skip(match->Words);
     return KeywordStatement(keywords_[match->Row], tokens);

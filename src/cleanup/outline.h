@@ -17,8 +17,9 @@ enum class StatementKind {
   External,
   Constant,
   Variable,
-  /// A word with nothing but a colon behind it, which may be a label where it begins a line.
   Label,
+  /// A word and a colon that are no label, but might become one at the start of a line.
+  LoneWord,
   Attribute,
   Other,
 };

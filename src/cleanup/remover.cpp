@@ -61,9 +61,9 @@ std::optional<Remover::Request> Remover::MakeRequest(const BrowserSnapshot& brow
   }
   std::vector<ChosenDefinition> chosen = choose(tables_, browser);
   if (chosen.empty()) return refuse("There is no current selection");
-  if (!tables_.IsComplete) return refuse(NothingRemovedMessage(RunWasCancelled));
+  if (const auto doubt = DoubtAboutRun(tables_)) return refuse(NothingRemovedMessage(*doubt));
   const ModuleIndex module = tables_.ModuleOf(chosen[0].Line);
-  return Request{module, static_cast<Code>(Letter(category)), std::move(chosen)};
+  return Request{module, CodeOf(category), std::move(chosen)};
 }
 
 bool Remover::UserAgrees(const Request& request, const std::string& what) const {

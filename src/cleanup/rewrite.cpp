@@ -12,8 +12,9 @@ namespace quilmar {
 namespace {
 
 void WithholdAllIfOneIsUnfinished(std::vector<Footprint>& footprints) {
-  if (std::ranges::find(footprints, Verdict::Unfinished, &Footprint::Verdict) == footprints.end())
+  if (std::ranges::find(footprints, Verdict::Unfinished, &Footprint::Verdict) == footprints.end()) {
     return;
+  }
   for (Footprint& footprint : footprints) {
     if (IsGone(footprint.Verdict)) footprint = {Verdict::Withheld};
   }

@@ -26,8 +26,9 @@ bool IsUsedAsName(const Keyword& keyword, TokenCursor tokens) {
 
 bool BeginsWithLabel(const TokenCursor& tokens) {
   // These are whole statements, which a colon only separates from the next.
-  static constexpr std::array Statements = {"CLOSE", "DO",     "ELSE",   "END",  "LOOP", "NEXT",
-                                            "REM",   "RESUME", "RETURN", "STOP", "WEND"};
+  static constexpr std::array Statements = {"CLOSE",  "DO",     "DOEVENTS", "ELSE",  "END",
+                                            "ENDIF",  "LOOP",   "NEXT",     "PRINT", "REM",
+                                            "RESUME", "RETURN", "SCALE",    "STOP",  "WEND"};
   const Token& word = tokens.Peek();
   return word.Kind == TokenKind::Word && word.Column == 0 && tokens.At(TokenKind::Colon, 1) &&
          tokens.Peek(1).Column == std::ssize(word.Text) &&

@@ -111,14 +111,14 @@ bool CrossRefEntries::InCategory(ElementId id, const Occurrence& occurrence) con
   const Category category = criteria_.CategoryCode;
   const Code code = occurrence.Code;
   if (category == Category::DataElements || category == Category::Literals) return true;
-  if (Letter(code) == Letter(category)) return true;
+  if (code == CodeOf(category)) return true;
   if (category == Category::Objects && tables_.ItsObject(tables_.MemTable[id].Name)) return true;
   if (category == Category::ObjectVariables &&
       (code == Code::ClassLink || code == Code::Released)) {
     return true;
   }
   if (category == Category::Constants && IsConstant(code)) return true;
-  return Letter(tables_.FindDef(id, occurrence.Line)) == Letter(category);
+  return tables_.FindDef(id, occurrence.Line) == CodeOf(category);
 }
 
 std::string_view CrossRefEntries::ContextText(const Occurrence& occurrence) const {

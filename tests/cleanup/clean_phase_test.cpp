@@ -96,6 +96,14 @@ TEST_F(CleanFilePhase, AChangedOrReadOnlyFileStaysAsItIsAndOnTheList) {
               ElementsAre(StartsWith("Nothing removed"), StartsWith("Cannot replace")));
 }
 
+TEST_F(CleanFilePhase, DoesNotGoByARunAtTheMinimumLevel) {
+  const std::string text = "Const A = 1\n";
+  Options.OpLevel = Level::Minimum;
+  Enter({{"a.bas", text}});
+  EXPECT_FALSE(Clean({true, true, true}));
+  EXPECT_EQ(Slurp(Work / "a.bas"), text);
+}
+
 TEST_F(CleanFilePhase, CutsLabelsAndVariablesOutOfTheirLinesAndLeavesObjects) {
   text_.Load("Dim a As Long, b, o As Object\nDone: Beep\n");
   const std::vector<UnrefDef> definitions = {

@@ -262,6 +262,24 @@ TEST_F(Removal, DoesNotGoByACancelledRun) {
   EXPECT_EQ(Slurp(Work / "a.bas"), Dead);
 }
 
+TEST_F(Removal, DoesNotGoByARunThatLeavesQualifiedNamesWhole) {
+  const std::string text = Dead + "Sub Main()\r\n Me.Dead\r\nEnd Sub\r\n";
+  Options.OpLevel = Level::Minimum;
+  Given(text, "a.cls");
+  Remove(Category::Routines, "Dead", 0, {true, true});
+  Commands->RemoveAllFromFile(View(Category::Routines));
+  EXPECT_THAT(User.Messages, ElementsAre(HasSubstr("intensive"), HasSubstr("intensive")));
+  EXPECT_EQ(Slurp(File), text);
+}
+
+TEST_F(Removal, ALabelMayBeSpelledLikeAKeywordButAStatementIsNoLabel) {
+  const std::string statements = "DoEvents: Beep\nPrint: Beep\nEnd Sub\n";
+  Given("Sub S()\nError:\n" + statements);
+  EXPECT_THAT(Listed(Category::Labels), ElementsAre("Error"));
+  Remove(Category::Labels, "Error");
+  EXPECT_EQ(Slurp(File), "Sub S()\n" + statements);
+}
+
 TEST_F(Removal, KeepsLinksPermissionsAndOtherFiles) {
   const Path real = Work.Write("shared/real.bas", "");
   const Path stranger = Work.Write("shared/real.bas.before-removal", "not ours");

@@ -200,8 +200,9 @@ TEST_F(Rewriting, WhatOnlyLooksLikeALabelStays) {
           {{"Print", 0, Verdict::NotRemovable},
            {"Tidy", 1, Verdict::NotRemovable},
            {"Tidy", 3, Verdict::NotRemovable},
-           {"Done", 4, Verdict::SharesLine}},
-          "Print: Beep\n Tidy: Beep\nn = 1: _\nTidy: Beep\nDone: Tidy: Beep\n"}});
+           {"Done", 4, Verdict::SharesLine},
+           {"DoEvents", 5, Verdict::NotRemovable}},
+          "Print: Beep\n Tidy: Beep\nn = 1: _\nTidy: Beep\nDone: Tidy: Beep\nDoEvents: Beep\n"}});
 }
 
 TEST_F(Rewriting, KeepsEveryOtherByte) {
