@@ -19,6 +19,8 @@ struct Arguments {
   Level OpLevel = Level::Intensive;
   /// Where to write the unreferenced definitions; empty for nowhere.
   Path Unreferenced;
+  /// Where to write the paths of the source files, one a line; empty for nowhere.
+  Path Files;
   Path Project;
 };
 
@@ -30,6 +32,8 @@ std::optional<Arguments> ParseArguments(std::span<char*> words) {
       arguments.OpLevel = Level::Minimum;
     } else if (word == "--unreferenced" && at + 1 < words.size()) {
       arguments.Unreferenced = words[++at];
+    } else if (word == "--files" && at + 1 < words.size()) {
+      arguments.Files = words[++at];
     } else if (word.starts_with("--") || !arguments.Project.empty()) {
       return std::nullopt;
     } else {
@@ -37,6 +41,20 @@ std::optional<Arguments> ParseArguments(std::span<char*> words) {
     }
   }
   return arguments.Project.empty() ? std::nullopt : std::optional(arguments);
+}
+
+std::string FileTable(const RunTables& tables) {
+  std::string text;
+  for (const Path& file : tables.FilePaths) text += file.string() + '\n';
+  return text;
+}
+
+bool WriteIfWanted(const Path& path, std::string (*table)(const RunTables&),
+                   const RunTables& tables) {
+  if (path.empty()) return true;
+  const std::error_code failure = WriteFile(path, table(tables));
+  if (failure) std::cerr << path.string() << ": " << failure.message() << '\n';
+  return !failure;
 }
 
 int Bench(const Arguments& arguments) {
@@ -50,11 +68,9 @@ int Bench(const Arguments& arguments) {
   std::cout << "files=" << tables.FileCount() << " lines=" << tables.TotalLines
             << " elements=" << tables.MemIndex.size() << " seconds=" << std::fixed
             << std::setprecision(3) << elapsed.count() << '\n';
-  if (arguments.Unreferenced.empty()) return EXIT_SUCCESS;
-
-  const std::error_code failure = WriteFile(arguments.Unreferenced, UnreferencedTable(tables));
-  if (failure) std::cerr << arguments.Unreferenced.string() << ": " << failure.message() << '\n';
-  return failure ? EXIT_FAILURE : EXIT_SUCCESS;
+  const bool written = WriteIfWanted(arguments.Unreferenced, UnreferencedTable, tables) &&
+                       WriteIfWanted(arguments.Files, FileTable, tables);
+  return written ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -63,7 +79,8 @@ int Bench(const Arguments& arguments) {
 int main(int argc, char** argv) {
   const auto arguments = quilmar::ParseArguments({argv, static_cast<std::size_t>(argc)});
   if (!arguments) {
-    std::cerr << "usage: quilmar_bench [--minimum] [--unreferenced FILE] PROJECT.vbp\n";
+    std::cerr
+        << "usage: quilmar_bench [--minimum] [--unreferenced FILE] [--files FILE] PROJECT.vbp\n";
     return 2;
   }
   return quilmar::Bench(*arguments);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named jobs need, as far as they are missing.
-# Usage: install-packages.sh {program|wayland|tests|format|tidy}...
+# Usage: install-packages.sh {program|wayland|tests|bench|format|tidy}...
 set -euo pipefail
 
 packages_for() {
@@ -8,6 +8,7 @@ packages_for() {
     program) echo g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-liberation ;;
     wayland) echo qt6-wayland ;;
     tests) echo libgtest-dev libgmock-dev xvfb xauth openbox xdotool poppler-utils ;;
+    bench) echo universal-ctags time xvfb xauth openbox ;;
     format) echo clang-format ;;
     tidy) echo clang clang-tidy ;;
     *) echo "install-packages.sh: unknown job '$1'" >&2; return 2 ;;
