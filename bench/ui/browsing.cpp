@@ -14,6 +14,9 @@ constexpr const char* FileCombo = "Check1";
 constexpr const char* RoutineCombo = "Combo3";
 constexpr const char* ViewCombo = "Combo2";
 
+/// The distance between the entries that are tried: a list of thousands is only sampled.
+int Stride(int count) { return 1 + count / 600; }
+
 class Tour {
  public:
   Tour(const Driver& driver, const RunTables& tables) : driver_(driver), tables_(tables) {}
@@ -77,7 +80,8 @@ class Tour {
   void TryFilesAndRoutines() {
     int fullest = 0;
     int mostRoutines = 0;
-    for (int file = Combo(FileCombo).count() - 1; file >= 0; --file) {
+    const int files = Combo(FileCombo).count();
+    for (int file = files - 1; file >= 0; file -= Stride(files)) {
       TimeChoice(times_.File, FileCombo, file);
       if (Combo(RoutineCombo).count() <= mostRoutines) continue;
       fullest = file;
@@ -85,7 +89,7 @@ class Tour {
     }
     driver_.Choose(FileCombo, fullest);
     Settle();
-    for (int routine = mostRoutines - 1; routine >= 0; --routine) {
+    for (int routine = mostRoutines - 1; routine >= 0; routine -= Stride(mostRoutines)) {
       TimeChoice(times_.Routine, RoutineCombo, routine);
     }
     TimeChoice(times_.File, FileCombo, 0);

@@ -22,7 +22,7 @@ struct BrowsingTimes {
   Timing Grid;
 };
 
-/// Tries every category with every view and with its most used name, every file, and every routine
+/// Tries every category with every view and with its most used name, the files, and the routines
 /// of the file that has most. `tables` are those of a run like the one that the browser shows.
 BrowsingTimes SlowestChanges(const Driver& driver, const RunTables& tables);
 
