@@ -63,6 +63,18 @@ TEST_F(Evaluator, ComputesAsBasicDoes) {
          {"Log(Exp(2)) + Cos(0) + Sin(0) + Tan(Atn(1))", 4}});
 }
 
+TEST_F(Evaluator, HexadecimalAndOctalNumbersAreSignedBitPatterns) {
+  Check({{"&H10 = 16", -1},
+         {"&h1f% + &o17", 46},
+         {"&HFFFF", -1},
+         {"&HFFFF&", 65535},
+         {"&H10000", 65536},
+         {"&H80000000", -2147483648.0},
+         {"&H100000000", 0, {"Overflow"}},
+         {"&O18", 0, {"syntax error, token = '8'"}},
+         {"&H", 0}});
+}
+
 TEST_F(Evaluator, NamesAreSymbolsOrZero) {
   Check({{"WIN32 And Not Win16", -1}, {"_Other1 = 0", -1}, {"Win32 ^ 2 + ratio", 3.5}});
 }
