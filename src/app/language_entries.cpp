@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "engine/language_lists.h"
 #include "platform/fields.h"
@@ -13,8 +14,10 @@ namespace {
 template <typename Item, typename Name = std::identity>
 void SortOnce(std::vector<Item>& items, Name name = {}) {
   std::ranges::stable_sort(items, LessNoCase, name);
-  const auto repeats = std::ranges::unique(items, {}, name);
-  items.erase(repeats.begin(), repeats.end());
+  const auto same = [&](const Item& a, const Item& b) {
+    return std::invoke(name, a) == std::invoke(name, b);
+  };
+  items.erase(std::unique(items.begin(), items.end(), same), items.end());
 }
 
 /// A bare name reads as a keyword to ignore, so that storing the list repairs it.
@@ -59,6 +62,14 @@ void Replace(IniFile& file, const NumberedList& list, const std::vector<int>& ol
   file.Set(list.Section, list.CountKey, SignedCount(WriteValues(file, list, values)));
 }
 
+/// Whether every number from 1 to the count, and no other, has an entry, and no two are the same.
+bool IsCompact(const Settings& ini, const NumberedList& list) {
+  const std::vector<std::string> entries = list.Read(ini);
+  const std::set<std::string> different(entries.begin(), entries.end());
+  return !entries.empty() && std::ssize(different) == list.Count(ini) &&
+         ini.GetIniValue(list.Section, list.Key(0)).empty();
+}
+
 void CompactFixedKeys(IniFile& file, const NumberedList& list, std::vector<std::string> entries) {
   SortOnce(entries);
   file.DeleteSection(list.Section);
@@ -101,18 +112,22 @@ LanguageEntries ReadLanguageEntries(const Settings& ini, const std::string& lang
 std::error_code WriteLanguageEntries(Settings& ini, const std::string& language,
                                      const LanguageEntries& entries) {
   std::vector<std::string> keywords;
+  keywords.reserve(entries.Keywords.size());
   for (const KeywordEntry& keyword : entries.Keywords) keywords.push_back(KeywordText(keyword));
   std::vector<std::string> objects;
+  objects.reserve(entries.Objects.size());
   for (const std::string& name : entries.Objects) objects.emplace_back(TrimRight(name));
 
   ini.Reload();
   const std::vector<int> oldKeywords = NumbersToClear(ini, KeywordsOf(language));
   const std::vector<int> oldObjects = NumbersToClear(ini, ObjectsOf(language));
   const std::vector<std::string> fixedKeys = FixedKeywordsOf(language).Read(ini);
+  const bool compact = IsCompact(ini, FixedKeywordsOf(language));
   return ini.Update([&](IniFile& file) {
     Replace(file, KeywordsOf(language), oldKeywords, keywords);
     Replace(file, ObjectsOf(language), oldObjects, objects);
-    CompactFixedKeys(file, FixedKeywordsOf(language), fixedKeys);
+    // Renumbering parts the entries from the comments between them, so it needs a reason.
+    if (!compact) CompactFixedKeys(file, FixedKeywordsOf(language), fixedKeys);
   });
 }
 

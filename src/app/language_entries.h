@@ -30,7 +30,7 @@ struct LanguageEntries {
 /// Both lists sorted, with each name once.
 LanguageEntries ReadLanguageEntries(const Settings& ini, const std::string& language);
 
-/// Replaces both lists and tidies the language's fixed section, all in one write.
+/// Replaces both lists and rids the language's fixed section of gaps and repeats, in one write.
 [[nodiscard]] std::error_code WriteLanguageEntries(Settings& ini, const std::string& language,
                                                    const LanguageEntries& entries);
 

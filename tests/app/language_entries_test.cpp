@@ -53,6 +53,12 @@ TEST_F(Entries, WritingTidiesTheFixedSection) {
   EXPECT_EQ(Ini.GetIniValue("L - FIXED", "Key9"), "");
 }
 
+TEST_F(Entries, WritingLeavesTheShippedFixedSectionAndItsCommentsAlone) {
+  const std::string shipped = Slurp(SourceFolder() / "data/Quilmar.ini");
+  ASSERT_FALSE(WriteLanguageEntries(Ini, "Visual Basic", {}));
+  EXPECT_THAT(Stored(), HasSubstr(shipped.substr(shipped.find("[Visual Basic - FIXED]"))));
+}
+
 TEST_F(Entries, TreatedEntryIsAddedOnceBehindTheOthers) {
   Given("[L]\nObjects=12\nMaxMacros=40\n");
   Treat(Treatment::Object, "myObj");
