@@ -50,7 +50,7 @@ KeywordEntry EntryToStore(const QListWidgetItem& row) {
 KeywordsPage::KeywordsPage(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
   Place<QLabel>(*this, {}, RectFromTwips(0, 0, 7185, 240),
                 "Keywords that define the context of a reference")
-      ->setFont(DesignFont("MS Sans Serif", 8.25, QFont::Bold));
+      ->setFont(DefaultFont(QFont::Bold));
   Place<QLabel>(*this, {}, RectFromTwips(0, 240, 7185, 240),
                 "(checked items will show up in the enhanced cross-reference report)");
 

@@ -16,7 +16,7 @@ namespace quilmar {
 
 ObjectsPage::ObjectsPage(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
   Place<QLabel>(*this, {}, RectFromTwips(0, 0, 7185, 240), "Objects")
-      ->setFont(DesignFont("MS Sans Serif", 8.25, QFont::Bold));
+      ->setFont(DefaultFont(QFont::Bold));
 
   objectList_ = Place<QListWidget>(*this, "List3", RectFromTwips(0, 270, 7185, 3000));
   objectList_->setSelectionMode(QAbstractItemView::ExtendedSelection);

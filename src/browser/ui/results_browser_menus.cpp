@@ -9,6 +9,7 @@
 #include "browser/ui/results_browser.h"
 #include "core/editor.h"
 #include "core/ui/buffer_view.h"
+#include "platform/ui/font_dialog.h"
 #include "platform/ui/fonts.h"
 
 namespace quilmar {
@@ -114,12 +115,12 @@ void ResultsBrowser::ApplyAutoSelect() {
 }
 
 void ResultsBrowser::ChooseFont() {
-  const auto font = ShowFontDialog(ToFontSpec(selectionPanel_->List().font()), this);
-  if (!font) return;
-  settings_.Font = font;
+  const auto chosen = ShowFontDialog({.Font = ToFontSpec(selectionPanel_->List().font())}, this);
+  if (!chosen) return;
+  settings_.Font = chosen->Font;
   ApplyFont();
   referencePanel_->ResetWidths();
-  StoreFont(services_.Ini, *font);
+  StoreFont(services_.Ini, chosen->Font);
 }
 
 void ResultsBrowser::ApplyFont() {

@@ -54,7 +54,7 @@ frmPercent::frmPercent(QWidget* owner)
   Mode(Bars::One);
 
   auto* cancel = Place<QPushButton>(*this, "Command1", RectFromTwips(5520, 0, 1095, 495), "Cancel");
-  cancel->setFont(DesignFont("MS Sans Serif", 8.25, QFont::Bold));
+  cancel->setFont(DefaultFont(QFont::Bold));
   // The Enter key that started the work must not also end it.
   cancel->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &frmPercent::reject);

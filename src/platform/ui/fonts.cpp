@@ -4,9 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include <QApplication>
-#include <QFontDatabase>
-#include <QFontDialog>
+#include <QStringList>
 
 #include "platform/text.h"
 #include "platform/ui/strings.h"
@@ -34,14 +32,6 @@ constexpr std::array<Fallback, 7> Fallbacks = {{
     {"Courier", "Liberation Mono", QFont::TypeWriter},
     {"Courier New", "Liberation Mono", QFont::TypeWriter},
 }};
-
-/// The dialog lists installed families only, and would start from an arbitrary one otherwise.
-QFont WithInstalledFamily(QFont font) {
-  const QStringList families = font.families();
-  const auto installed = std::ranges::find_if(families, &QFontDatabase::hasFamily);
-  if (installed != families.end()) font.setFamilies({*installed});
-  return font;
-}
 
 }  // namespace
 
@@ -72,19 +62,12 @@ FontSpec ToFontSpec(const QFont& font) {
           .Strikethrough = font.strikeOut()};
 }
 
-QFont DefaultFont() { return DesignFont(DefaultFamily, DefaultPoints); }
+QFont DefaultFont(QFont::Weight weight) { return DesignFont(DefaultFamily, DefaultPoints, weight); }
 
 QFont DesignFont(const char* name, double points, QFont::Weight weight) {
   QFont font = ToQFont({.Name = name, .Size = points});
   font.setWeight(weight);
   return font;
-}
-
-std::optional<FontSpec> ShowFontDialog(const FontSpec& initial, QWidget* owner) {
-  QFontDialog dialog(owner != nullptr ? owner : QApplication::activeWindow());
-  dialog.setCurrentFont(WithInstalledFamily(ToQFont(initial)));
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return ToFontSpec(dialog.selectedFont());
 }
 
 }  // namespace quilmar

@@ -11,6 +11,7 @@
 
 #include "platform/numbers.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/font_dialog.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/printer_setup.h"
@@ -166,9 +167,9 @@ void ZO_TEST::FitHeight() {
 }
 
 void ZO_TEST::ChooseFont(FontSpec& font, QPushButton& button) {
-  const std::optional<FontSpec> chosen = ShowFontDialog(font, this);
+  const std::optional<FontChoice> chosen = ShowFontDialog({.Font = font}, this);
   if (!chosen) return;
-  font = *chosen;
+  font = chosen->Font;
   button.setFont(ToQFont(font));
   SaveState();
 }

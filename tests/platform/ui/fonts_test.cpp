@@ -1,11 +1,9 @@
 #include "platform/ui/fonts.h"
 
-#include <QFontDialog>
+#include <QApplication>
 #include <QFontInfo>
 
 #include <gmock/gmock.h>
-
-#include "support/next_dialog.h"
 
 namespace quilmar {
 namespace {
@@ -25,14 +23,6 @@ TEST(Fonts, AMissingFamilyIsDrawnInItsStandInButKeepsItsName) {
 }
 
 TEST(Fonts, EmptySettingsGiveTheDefaultFont) { EXPECT_EQ(ToQFont({}), QApplication::font()); }
-
-TEST(Fonts, TheDialogStartsFromTheFontInUse) {
-  const FontSpec initial{.Name = "Liberation Mono", .Size = 10, .Italic = true, .Underline = true};
-  OnNextDialog<QFontDialog>([](QFontDialog& dialog) { dialog.accept(); });
-  EXPECT_EQ(ShowFontDialog(initial), initial);
-  OnNextDialog<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
-  EXPECT_EQ(ShowFontDialog(initial), std::nullopt);
-}
 
 }  // namespace
 }  // namespace quilmar
