@@ -19,6 +19,10 @@ struct OpenRequest {
   Path InitialDir;
   Path FileName;
   bool MultiSelect = false;
+  /// What a name that is typed without an extension gets, such as "pdf".
+  std::string DefaultExt;
+  /// Empty for the dialog's usual one.
+  std::string AcceptCaption;
 };
 
 /// Modal boxes, titled with the product's name. All texts are UTF-8.
@@ -38,8 +42,7 @@ class Prompts {
   /// The chosen files; none when the dialog is cancelled.
   virtual std::vector<Path> ShowOpenDialog(const OpenRequest& request) = 0;
 
-  /// The file to write, which the user has agreed to replace if it exists. A name typed without an
-  /// extension gets that of the request's `FileName`.
+  /// The file to write, which the user has agreed to replace if it exists.
   virtual std::optional<Path> ShowSaveDialog(const OpenRequest& request) = 0;
 };
 

@@ -77,7 +77,8 @@ void FilesPage::mnuOpen_Click() {
   const std::vector<Path> chosen = services_.User.ShowOpenDialog(
       {.Filter = "Project Files|*.vbp|Project Groups|*.vbg|All Files|*.*",
        .InitialDir = services_.ProgramFolder,
-       .MultiSelect = true});
+       .MultiSelect = true,
+       .AcceptCaption = "O.K."});
   files_.Open(chosen);
   if (chosen.size() == 1) recent_.AddMRU(chosen.front());
   ShowFiles({});

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/hourglass.h"
 #include "platform/ui/strings.h"
 #include "platform/ui/window.h"
 
@@ -87,6 +88,7 @@ void frmBlock::AddPages() {
 }
 
 void frmBlock::InitMe(const std::string& language) {
+  const Hourglass hourglass;
   language_ = language;
   setWindowTitle(FromAnsi(language + " Processing Options"));
   languageCombo_->setCurrentText(FromAnsi(language));
@@ -112,6 +114,7 @@ void frmBlock::OnLanguageChosen(const QString& language) {
 }
 
 void frmBlock::OnApply() {
+  const Hourglass hourglass;
   // A name that was typed in makes a new language of the lists as they stand.
   const std::string typed = ToAnsi(languageCombo_->currentText());
   const std::error_code error =

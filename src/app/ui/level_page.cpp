@@ -38,7 +38,7 @@ std::string LevelPage::CurrentLanguage() const {
 }
 
 void LevelPage::ChooseFirstLanguage() {
-  if (!languages_.empty()) languageGroup_->button(0)->setChecked(true);
+  if (!languages_.empty()) languageGroup_->button(0)->click();
 }
 
 void LevelPage::AddHiddenChoices() {
@@ -53,6 +53,7 @@ void LevelPage::AddHiddenChoices() {
     AddHiddenChoice(*languageGroup_, "optLang", FromAnsi(language), 3240);
   }
   ChooseFirstLanguage();
+  connect(languageGroup_, &QButtonGroup::idClicked, this, &LevelPage::LanguageChosen);
 
   PlaceButton(*this, "Command13", RectFromTwips(4080, 1920, 1815, 315), "Language Options",
               &LevelPage::LanguageOptionsRequested)

@@ -36,6 +36,7 @@ class LevelPage : public QWidget {
   void ChooseFirstLanguage();
 
  signals:
+  void LanguageChosen();
   void LanguageOptionsRequested();
 
  private:

@@ -23,6 +23,7 @@
 #include "engine/run_driver.h"
 #include "platform/files.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/hourglass.h"
 #include "platform/ui/strings.h"
 #include "platform/ui/window.h"
 #include "reports/ui/report_commands.h"
@@ -115,6 +116,8 @@ void frmCrossref::ConnectWizard() {
   connect(&wizard_->Files(), &FilesPage::StatusChanged, statusBar_, &StatusBar::ShowText);
   connect(&wizard_->Levels(), &LevelPage::LanguageOptionsRequested, this,
           &frmCrossref::OpenKeywordDialog);
+  connect(&wizard_->Levels(), &LevelPage::LanguageChosen, this,
+          [this] { browser_->ShowLanguage(wizard_->Levels().CurrentLanguage()); });
   connect(runScreen_, &RunScreen::CancelRequested, this,
           [this] { monitor_.Stop(StopRequest::Cancel); });
 }
@@ -214,6 +217,7 @@ void frmCrossref::ShowResults(std::unique_ptr<RunTables> tables) {
 }
 
 void frmCrossref::CleanUp() {
+  const Hourglass hourglass;
   const QSize size = TwipsFromWindowSize(normalGeometry().size());
   browser_->CleanUp();
   SaveBrowserSize(services_.Ini, {size.width(), size.height()});

@@ -50,7 +50,7 @@ BrowserMenus::BrowserMenus(QWidget& owner)
       Panels(NewMenu(owner, "mnuPanels", "&Panels")),
       SelectionCriteria(Checkable(AddItem(*Panels, "mnuP(0)", "Selection &Criteria"))),
       SourceListing(Checkable(AddItem(*Panels, "mnuP(1)", "&Source Listing"))),
-      ListPopup(NewMenu(owner, "mnuAddKey")),
+      ListPopup(NewMenu(owner, "mnuAddKey", "Add Language Option")),
       GridPopup(NewMenu(owner, "mnuList5")),
       SourcePopup(NewMenu(owner, "mnuList6")) {
   FillListPopup();

@@ -47,6 +47,9 @@ class ResultsBrowser : public QWidget {
   /// Stores the keys that are written when the program ends.
   void SaveOnExit();
 
+  /// Names the language, in 8-bit text, that the element list's pop-up menu adds entries to.
+  void ShowLanguage(const std::string& language) const;
+
   BrowserSnapshot Snapshot() const;
 
   /// Screens the list again, after definitions were marked as removed.

@@ -11,6 +11,7 @@
 #include "core/ui/buffer_view.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/strings.h"
 
 namespace quilmar {
 namespace {
@@ -112,6 +113,10 @@ void ResultsBrowser::ApplyAutoSelect() {
   referencePanel_->Item().Search().AutoSelect = on;
   selectionPanel_->Find().setToolTip(on ? "Extended Search option is active"
                                         : "Type prefix to find below an press ENTER");
+}
+
+void ResultsBrowser::ShowLanguage(const std::string& language) const {
+  menus_.ListPopup->setTitle("Extend " + FromAnsi(language));
 }
 
 void ResultsBrowser::ChooseFont() {

@@ -67,6 +67,10 @@ std::vector<Path> ChooseFiles(QFileDialog& dialog, const OpenRequest& request) {
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.value(request.FilterIndex - 1));
   dialog.selectFile(FromPath(request.FileName));
+  dialog.setDefaultSuffix(FromUtf8(request.DefaultExt));
+  if (!request.AcceptCaption.empty()) {
+    dialog.setLabelText(QFileDialog::Accept, FromUtf8(request.AcceptCaption));
+  }
   std::vector<Path> chosen;
   if (Run(dialog) == QDialog::Accepted) {
     for (const QString& file : dialog.selectedFiles()) chosen.push_back(ToPath(file));
@@ -107,7 +111,6 @@ std::vector<Path> QtPrompts::ShowOpenDialog(const OpenRequest& request) {
 std::optional<Path> QtPrompts::ShowSaveDialog(const OpenRequest& request) {
   QFileDialog dialog(Owner(), FromUtf8(request.Title), FromPath(request.InitialDir));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(FromPath(request.FileName.extension()));
   const std::vector<Path> chosen = ChooseFiles(dialog, request);
   if (chosen.empty()) return std::nullopt;
   return chosen.front();

@@ -90,8 +90,10 @@ std::optional<PageRange> PrintFrame::TypedRange() {
 void PrintFrame::Start(PageRange pages, QPushButton& button) {
   std::optional<Path> pdfFile;
   if (printer_.IsPdfFile()) {
-    pdfFile = user_.ShowSaveDialog(
-        {.Title = "Print to PDF File", .Filter = "PDF (*.pdf)|*.pdf", .FileName = "Report.pdf"});
+    pdfFile = user_.ShowSaveDialog({.Title = "Print to PDF File",
+                                    .Filter = "PDF (*.pdf)|*.pdf",
+                                    .FileName = "Report.pdf",
+                                    .DefaultExt = "pdf"});
     if (!pdfFile) return;
   }
   const std::string& title = document_.Header().Title;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
 #include <QTimer>
 
 #include "app/ui/window_fixture.h"
@@ -53,6 +54,7 @@ TEST_F(Runs, GoByTheSwitchesAndKeepTheValueOfAnUntouchedOne) {
 TEST_F(Runs, ReadOnlyTheSelectedFiles) {
   StartAtFilesPage({project_});
   ClickRow("List2", 1);
+  EXPECT_EQ(Find<QMenu>("mnuAddKey").title().toStdString(), "Extend Visual Basic");
   Click("cmdNext");
   Click("cmdNext");
   EXPECT_THAT(Rows("List4"), testing::AllOf(Contains("levelOne"), Not(Contains("total"))));

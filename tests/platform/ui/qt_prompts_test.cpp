@@ -70,5 +70,12 @@ TEST_F(RealPrompts, TheOpenDialogOffersFilesWithoutAnExtension) {
   EXPECT_TRUE(prompts_.ShowOpenDialog(request).empty());
 }
 
+TEST_F(RealPrompts, ANameWithoutAnExtensionGetsTheDefaultOne) {
+  const TempFolder folder;
+  OnNextDialog<QFileDialog>([](QDialog& dialog) { dialog.accept(); });
+  EXPECT_EQ(prompts_.ShowSaveDialog({.FileName = folder / "list", .DefaultExt = "pdf"}),
+            folder / "list.pdf");
+}
+
 }  // namespace
 }  // namespace quilmar
