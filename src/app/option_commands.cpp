@@ -21,11 +21,12 @@ std::string KindText(Treatment treatment) {
 
 void EditSpecialChars(const Services& services) {
   services.Ini.Reload();
-  const std::string current = AnsiToUtf8(services.Ini.GetIniValue("SpecialChars", "Chars"));
+  const std::string current =
+      AnsiToUtf8(services.Ini.GetIniValue(SpecialCharsSection, SpecialCharsKey));
   const std::optional<std::string> answer = services.User.Input(
       "Enter/Add Special characters for your language", "International Chars", current);
   if (answer && *answer != current) {
-    services.Ini.SetIniValue("SpecialChars", "Chars", Utf8ToAnsi(*answer));
+    services.Ini.SetIniValue(SpecialCharsSection, SpecialCharsKey, Utf8ToAnsi(*answer));
   }
 }
 

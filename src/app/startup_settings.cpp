@@ -5,7 +5,6 @@
 namespace quilmar {
 namespace {
 
-constexpr std::string_view Startup = "Startup";
 constexpr int MostLanguages = 10;
 
 std::string LanguageKey(int number) { return "language" + std::to_string(number); }
@@ -44,7 +43,9 @@ std::string StartupProblem(const Settings& ini) {
 }
 
 RunOptions ReadRunOptions(const Settings& ini) {
-  const auto isSet = [&](std::string_view key) { return ini.GetIniNumber(Startup, key) != 0; };
+  const auto isSet = [&](std::string_view key) {
+    return ini.GetIniNumber(StartupSection, key) != 0;
+  };
   return {
       .OpLevel = isSet("OpLevel") ? Level::Intensive : Level::Minimum,
       .DoOneLetter = isSet("OneLetter"),
@@ -56,18 +57,18 @@ RunOptions ReadRunOptions(const Settings& ini) {
 }
 
 void SaveOpLevel(Settings& ini, Level level) {
-  ini.SetIniValue(Startup, "OpLevel", std::to_string(static_cast<int>(level)));
+  ini.SetIniValue(StartupSection, "OpLevel", std::to_string(static_cast<int>(level)));
 }
 
 WindowTwips ReadBrowserSize(const Settings& ini, WindowTwips screen) {
-  return {FittingLength(ini.GetIniNumber(Startup, "Phase2Width"), 9000, screen.Width),
-          FittingLength(ini.GetIniNumber(Startup, "Phase2Height"), 6800, screen.Height)};
+  return {FittingLength(ini.GetIniNumber(StartupSection, "Phase2Width"), 9000, screen.Width),
+          FittingLength(ini.GetIniNumber(StartupSection, "Phase2Height"), 6800, screen.Height)};
 }
 
 void SaveBrowserSize(Settings& ini, WindowTwips size) {
   ini.Update([size](IniFile& file) {
-    file.Set(Startup, "Phase2Height", std::to_string(size.Height));
-    file.Set(Startup, "Phase2Width", std::to_string(size.Width));
+    file.Set(StartupSection, "Phase2Height", std::to_string(size.Height));
+    file.Set(StartupSection, "Phase2Width", std::to_string(size.Width));
   });
 }
 

@@ -93,10 +93,7 @@ bool BackupFile(const Path& path, Prompts& user) {
   RotateBackups(path, user);
 
   const Path backup = BackupName(path);
-  if (FileExists(backup) &&
-      !user.Confirm("File " + backup.string() + " already Exists.\r\nReplace it ?")) {
-    return false;
-  }
+  if (!MayReplace(backup, user)) return false;
   const std::error_code error = WriteCopy(backup, bytes, path);
   if (error) Report(backup, error, user);
   return !error;

@@ -26,10 +26,7 @@ std::string SortedRows(const clsAnsiBuffer& buffer) {
 }  // namespace
 
 SaveResult SavetoFile(clsAnsiBuffer& buffer, Path path, std::string bytes, Prompts& user) {
-  if (FileExists(path) &&
-      !user.Confirm("File " + path.string() + " already Exists.\r\nReplace it ?")) {
-    return {};
-  }
+  if (!MayReplace(path, user)) return {};
   if (const std::error_code error = WriteFile(path, bytes)) return {.Error = error};
   buffer.Load(std::move(bytes));
   buffer.SetFileName(std::move(path));

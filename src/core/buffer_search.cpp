@@ -24,8 +24,9 @@ std::optional<std::size_t> FindText(const clsAnsiBuffer& buffer, std::string_vie
   if (text.empty()) return std::nullopt;
   for (; offset + text.size() <= all.size(); ++offset) {
     if (!Same(all.substr(offset, text.size()), text, letterCase)) continue;
-    if (extent == MatchExtent::Anywhere || StandsAlone(all, offset, offset + text.size()))
+    if (extent == MatchExtent::Anywhere || StandsAlone(all, offset, offset + text.size())) {
       return offset;
+    }
   }
   return std::nullopt;
 }

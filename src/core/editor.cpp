@@ -8,7 +8,6 @@
 namespace quilmar {
 namespace {
 
-constexpr std::string_view Section = "Startup";
 constexpr std::string_view EditorKey = "DefaultTextEditor";
 
 bool IsEditable(const Path& path) {
@@ -33,12 +32,12 @@ std::optional<Path> LocateEditor(Prompts& user, const Path& current) {
 
 void EditFile(const Services& services, const Path& path) {
   if (!IsEditable(path)) return;
-  Path editor = services.Ini.GetIniValue(Section, EditorKey);
+  Path editor = services.Ini.GetIniValue(StartupSection, EditorKey);
   while (editor.empty() || editor == "Default" || !services.Shell.StartEditor(editor, path)) {
     const std::optional<Path> chosen = LocateEditor(services.User, editor);
     if (!chosen) return;
     editor = *chosen;
-    services.Ini.SetIniValue(Section, EditorKey, editor.native());
+    services.Ini.SetIniValue(StartupSection, EditorKey, editor.native());
   }
 }
 

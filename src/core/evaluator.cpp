@@ -25,8 +25,9 @@ class Parser {
   bool Parse(double& value) {
     e_nxt();
     value = e_prs(LoosestLevel);
-    if (token_.Is != ExpressionToken::Kind::End)
+    if (token_.Is != ExpressionToken::Kind::End) {
       Fail("syntax error, token = '" + token_.Text + "'");
+    }
     return !failed_;
   }
 

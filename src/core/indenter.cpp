@@ -74,8 +74,9 @@ bool OpensBlock(std::string_view text, std::string_view code) {
 
 Role RoleOf(std::string_view line, std::string_view text, std::string_view code) {
   if (IsRoutineEdge(text)) return Role::RoutineEdge;
-  if (StartsWithAny(WithoutScope(text), {"Declare Function ", "Declare Sub "}))
+  if (StartsWithAny(WithoutScope(text), {"Declare Function ", "Declare Sub "})) {
     return Role::Declare;
+  }
   if (IsLabel(line, text) || StartsWithAny(text, {"#If", "#Else", "#End If"})) {
     return Role::FlushLeft;
   }

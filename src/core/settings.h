@@ -11,6 +11,11 @@
 
 namespace quilmar {
 
+// What several parts of the program look up.
+inline constexpr std::string_view StartupSection = "Startup";
+inline constexpr std::string_view SpecialCharsSection = "SpecialChars";
+inline constexpr std::string_view SpecialCharsKey = "Chars";
+
 /// How the settings file says on and off.
 constexpr std::string_view FlagText(bool on) { return on ? "-1" : "0"; }
 

@@ -13,7 +13,7 @@ bool ContinuesWord(char c) { return ValidChar(c) || IsDigit(c) || c == '_' || c 
 }  // namespace
 
 WordScanner::WordScanner(const Settings& settings)
-    : specialChars_(settings.GetIniValue("SpecialChars", "Chars")) {}
+    : specialChars_(settings.GetIniValue(SpecialCharsSection, SpecialCharsKey)) {}
 
 std::optional<ScannedWord> WordScanner::GetToken(std::string_view line, std::size_t column,
                                                  std::string_view find) const {

@@ -37,7 +37,7 @@ LanguageSyntax ReadSyntax(Settings& settings, const std::string& section) {
   }
   syntax.WordCharFlags =
       CharClass(ValueOrDefault(settings, section, "ValidWordChar", DefaultWordCharSet));
-  syntax.WordCharFlags.Add(settings.GetIniValue("SpecialChars", "Chars"));
+  syntax.WordCharFlags.Add(settings.GetIniValue(SpecialCharsSection, SpecialCharsKey));
   syntax.WordCharFlags.Add(Cedilla);
   return syntax;
 }

@@ -11,7 +11,7 @@ namespace {
 void StoreIncludeOptions(const RunOptions& options, Settings& settings) {
   settings.Update([&](IniFile& ini) {
     const auto store = [&](std::string_view key, bool on) {
-      ini.Set("Startup", key, on ? "1" : "0");
+      ini.Set(StartupSection, key, on ? "1" : "0");
     };
     store("OneLetter", options.DoOneLetter);
     store("Literals", options.DoLiterals);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <system_error>
 #include <utility>
 
@@ -11,6 +12,18 @@ namespace quilmar {
 
 /// Why the last call to the operating system failed.
 inline std::error_code LastError() { return {errno, std::generic_category()}; }
+
+/// Calls `transfer`, a read or a write, with the bytes done so far until they come to `size`.
+template <typename Transfer>
+std::error_code TransferAll(std::size_t size, Transfer transfer) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t count = transfer(done);
+    if (count == 0) return std::make_error_code(std::errc::io_error);
+    if (count < 0 && errno != EINTR) return LastError();
+    if (count > 0) done += static_cast<std::size_t>(count);
+  }
+  return {};
+}
 
 class Descriptor {
  public:

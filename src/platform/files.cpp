@@ -49,15 +49,9 @@ std::error_code ReadAll(const Descriptor& file, std::size_t expected, std::strin
 }
 
 std::error_code WriteAll(const Descriptor& file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = write(file.Number(), bytes.data(), bytes.size());
-    if (count >= 0) {
-      bytes.remove_prefix(count);
-    } else if (errno != EINTR) {
-      return LastError();
-    }
-  }
-  return {};
+  return TransferAll(bytes.size(), [&](std::size_t done) {
+    return write(file.Number(), bytes.data() + done, bytes.size() - done);
+  });
 }
 
 /// Makes a new file in `folder` and leaves its path in `draft`.

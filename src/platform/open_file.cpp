@@ -3,21 +3,6 @@
 #include <fcntl.h>
 
 namespace quilmar {
-namespace {
-
-/// Calls `transfer`, a read or a write, with the bytes done so far until they come to `size`.
-template <typename Transfer>
-std::error_code TransferAll(std::size_t size, Transfer transfer) {
-  for (std::size_t done = 0; done < size;) {
-    const ssize_t count = transfer(done);
-    if (count == 0) return std::make_error_code(std::errc::io_error);
-    if (count < 0 && errno != EINTR) return LastError();
-    if (count > 0) done += static_cast<std::size_t>(count);
-  }
-  return {};
-}
-
-}  // namespace
 
 std::error_code OpenFile::Create(const Path& path) {
   size_ = 0;

@@ -1,10 +1,10 @@
 #include "platform/paths.h"
 
-#include <algorithm>
 #include <optional>
 #include <system_error>
 
 #include "platform/code_page.h"
+#include "platform/fields.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -104,8 +104,7 @@ Path LocateFile(const Path& folder, std::string_view name) {
   const bool rooted = !name.empty() && Contains(Separators, name.front());
   Path path = rooted ? Path("/") : FullPathName(folder / ".");
   while (!name.empty()) {
-    const std::string component(name.substr(0, name.find_first_of(Separators)));
-    name.remove_prefix(std::min(component.size() + 1, name.size()));
+    const std::string component(TakeField(name, Separators));
     path = Step(path, NameOnDisk(path, component));
   }
   return path;

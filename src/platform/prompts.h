@@ -46,4 +46,7 @@ class Prompts {
   virtual std::optional<Path> ShowSaveDialog(const OpenRequest& request) = 0;
 };
 
+/// Whether `path` is free, or else the user agrees to lose the file that is there.
+bool MayReplace(const Path& path, Prompts& user);
+
 }  // namespace quilmar

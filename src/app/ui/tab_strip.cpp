@@ -1,19 +1,16 @@
 #include "app/ui/tab_strip.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/numbers.h"
 #include "platform/ui/window.h"
 
 namespace quilmar {
 namespace {
-
-/// A half goes to the even number.
-int Rounded(double value) { return static_cast<int>(std::lrint(value)); }
 
 /// Draws the lines of a strip whose tabs are at the top.
 class Outline {
@@ -145,7 +142,7 @@ void clsTabLite::UnShift() {
   for (const Child& child : children_) {
     if (child.Control) child.Control->move(child.Place);
   }
-  const int half = Rounded(style_.TabHeight / (style_.Invert ? -2.0 : 2.0));
+  const int half = RoundToInt(style_.TabHeight / (style_.Invert ? -2.0 : 2.0));
   if (style_.Runs == TabStyle::Direction::Across) {
     Shift(0, half);
   } else {
@@ -191,7 +188,7 @@ bool clsTabLite::HasVisibleTabs() const {
 }
 
 int clsTabLite::SlotWidth() const {
-  return std::max(1, Rounded(static_cast<double>(width() - 2) / tabs_));
+  return std::max(1, RoundToInt(static_cast<double>(width() - 2) / tabs_));
 }
 
 void clsTabLite::DrawCaptions(QPainter& painter) const {
