@@ -27,12 +27,6 @@ std::string_view KeywordText(const RunTables& tables, KeywordRow row) {
   return TrimRight(tables.TranslateTable[row].Text);
 }
 
-bool IsAssignment(const RunTables& tables, std::optional<KeywordRow> context) {
-  if (!context) return false;
-  const std::string_view text = KeywordText(tables, *context);
-  return text == "Allocate Object" || text == "SET" || text == "=";
-}
-
 std::vector<GridRow> KeywordRows(const RunTables& tables, const Scope& scope, KeywordRow keyword) {
   std::vector<GridRow> rows;
   for (const LineIndex line : KeywordLinesIn(tables, keyword, scope.Lines(tables))) {
@@ -50,7 +44,7 @@ std::vector<GridRow> ElementRows(const RunTables& tables, const Criteria& criter
     if (!allDefine && !PassesView(criteria.View, element, occurrence)) continue;
     if (!IsShownIn(criteria.CategoryCode, occurrence.Code)) continue;
     const std::optional<KeywordRow> context = ContextOf(tables, occurrence);
-    if (criteria.ValueView() && !IsAssignment(tables, context)) continue;
+    if (criteria.ValueView() && !(context && AssignsValue(KeywordText(tables, *context)))) continue;
 
     if (rows.empty() || rows.back().Line != occurrence.Line) {
       rows.push_back({.Line = occurrence.Line});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/text.h"
+
 namespace quilmar {
 namespace {
 
@@ -49,6 +51,10 @@ std::optional<KeywordRow> ContextOf(const RunTables& tables, const Occurrence& o
     return tables.TranslateTable.Row(BuiltIn::DefineUdt);
   }
   return occurrence.Usage.AsKeyword();
+}
+
+bool AssignsValue(std::string_view context) {
+  return context == "Allocate Object" || EqualsNoCase(context, "Set") || context == "=";
 }
 
 }  // namespace quilmar

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "browser/criteria.h"
 #include "engine/run_tables.h"
@@ -23,5 +24,8 @@ bool PassesView(RefView view, const ElementRecord& element, const Occurrence& oc
 
 /// The keyword or built-in row that says what a statement does with the occurrence.
 std::optional<KeywordRow> ContextOf(const RunTables& tables, const Occurrence& occurrence);
+
+/// Whether the "Value Assignments" view keeps an occurrence whose context has this text.
+bool AssignsValue(std::string_view context);
 
 }  // namespace quilmar

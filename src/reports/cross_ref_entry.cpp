@@ -39,10 +39,6 @@ class ReferenceText {
   std::string_view firstTag_;
 };
 
-bool AssignsValue(std::string_view context) {
-  return context == "Allocate Object" || context == "Set" || context == "=";
-}
-
 bool UsesRoutineOffsets(const RunTables& tables, const BrowserSnapshot& browser) {
   const Scope& scope = browser.Criteria.Scope;
   if (tables.FileCount() == 1) return browser.Options.Compress;

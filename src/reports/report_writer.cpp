@@ -83,8 +83,9 @@ void ReportWriter::ZOPageHeader() {
   if (heading_.HeadingLine1.empty()) return;
   appliedHeight_ = textMeasure_.TextHeight;
   PutBelow(heading_.HeadingLine1, style_.TextFont, LineHeight());
-  if (!heading_.HeadingLine2.empty())
+  if (!heading_.HeadingLine2.empty()) {
     PutBelow(heading_.HeadingLine2, style_.TextFont, LineHeight());
+  }
   PutBelow("", style_.TextFont, LineHeight());
   heading_.HeadingLine1.clear();
   heading_.HeadingLine2.clear();

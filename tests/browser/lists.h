@@ -22,8 +22,8 @@ inline Texts TextsOf(const std::vector<ListEntry>& entries) {
 inline Texts TextsOf(const clsFlexGrid& grid) {
   Texts texts;
   for (int index = 0; index < grid.ListCount(); ++index) {
-    if (!grid.IsHidden(index))
-      std::ranges::replace(texts.emplace_back(grid.List(index)), '\t', '|');
+    if (grid.IsHidden(index)) continue;
+    std::ranges::replace(texts.emplace_back(grid.List(index)), '\t', '|');
   }
   return texts;
 }

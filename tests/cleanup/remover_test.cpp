@@ -8,10 +8,10 @@
 
 #include <gmock/gmock.h>
 
-#include "browser/grid_fill.h"
+#include "browser/browsed_run.h"
+#include "browser/lists.h"
 #include "cleanup/messages.h"
 #include "core/backup.h"
-#include "support/analysis.h"
 #include "support/full_disk.h"
 
 namespace quilmar {
@@ -58,7 +58,7 @@ class WatchedDisk : public DiskOperations {
 };
 
 /// One analysed file and a browser's view of it.
-struct Bench : Analysis {
+struct Bench : BrowsedRun {
   Path File;
   WatchedDisk Disk;
   int Rescreens = 0;
@@ -70,29 +70,19 @@ struct Bench : Analysis {
     Commands = std::make_unique<Remover>(*Tables, All, Disk, [this] { ++Rescreens; });
   }
 
-  BrowserSnapshot View(Category category) const {
-    BrowserSnapshot view;
-    view.Criteria = {category, {.SelModule = 0}, RefView::UnreferencedDefinitions};
-    view.Entries = Screening(*Tables).ScreenEntries(view.Criteria);
-    return view;
+  BrowserSnapshot View(Category category) {
+    Show({category, {.SelModule = 0}, RefView::UnreferencedDefinitions});
+    return Browser;
   }
 
-  BrowserSnapshot View(Category category, std::string_view name, int row = 0) const {
-    BrowserSnapshot view = View(category);
-    const auto entry = std::ranges::find(view.Entries, name, &ListEntry::Text);
-    if (entry == view.Entries.end()) throw std::runtime_error(std::string(name) + " is not listed");
-    view.CurrentEntry = static_cast<int>(entry - view.Entries.begin());
-    view.Grid.SetColumns(ReferenceColumns(view.Options));
-    FillGrid(view.Grid, *Tables, view.Criteria, view.Options, *entry);
-    view.Grid.SetListIndex(row);
-    return view;
+  BrowserSnapshot View(Category category, std::string_view name, int row = 0) {
+    View(category);
+    Choose(name);
+    Browser.Grid.SetListIndex(row);
+    return Browser;
   }
 
-  std::vector<std::string> Listed(Category category) const {
-    std::vector<std::string> names;
-    for (const ListEntry& entry : View(category).Entries) names.push_back(entry.Text);
-    return names;
-  }
+  Texts Listed(Category category) { return TextsOf(View(category).Entries); }
 
   /// By default: yes to the removal, and no to all else.
   void Remove(Category category, std::string_view name, int row = 0,

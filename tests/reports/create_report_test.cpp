@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "browser/browsed_run.h"
 #include "platform/files.h"
-#include "reports/browsed_run.h"
 #include "reports/report_probes.h"
 #include "reports/text_report_file.h"
 #include "support/full_disk.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "reports/browsed_run.h"
+#include "browser/browsed_run.h"
 
 namespace quilmar {
 namespace {

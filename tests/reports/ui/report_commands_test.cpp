@@ -6,8 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include "browser/browsed_run.h"
 #include "platform/files.h"
-#include "reports/browsed_run.h"
 #include "reports/ui/clicks.h"
 #include "support/next_dialog.h"
 
