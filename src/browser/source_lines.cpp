@@ -26,6 +26,15 @@ std::vector<ListEntry> LinesMentioning(const RunTables& tables, ElementId elemen
   return entries;
 }
 
+std::vector<std::string> LineTexts(const RunTables& tables) {
+  std::vector<std::string> texts;
+  texts.reserve(tables.LineCount());
+  for (LineIndex line = 0; line < tables.LineCount(); ++line) {
+    texts.emplace_back(tables.SourceText(line));
+  }
+  return texts;
+}
+
 std::vector<std::string> ControlLines(const RunTables& tables, ModuleIndex module,
                                       std::string_view prefix) {
   if (module < 0 || module >= tables.ModuleCount()) return {};

@@ -17,6 +17,9 @@ std::optional<int> FindLineBelow(const clsAnsiBuffer& lines, int current, std::s
 /// data. One that is the beginning of an earlier one is left out.
 std::vector<ListEntry> LinesMentioning(const RunTables& tables, ElementId element);
 
+/// Every listed line without its number.
+std::vector<std::string> LineTexts(const RunTables& tables);
+
 /// The designer text of the module's first control that begins with `prefix`, without its "End".
 std::vector<std::string> ControlLines(const RunTables& tables, ModuleIndex module,
                                       std::string_view prefix);

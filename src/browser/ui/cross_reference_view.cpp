@@ -7,6 +7,7 @@
 #include "browser/ui/element_list.h"
 #include "browser/ui/find_box.h"
 #include "browser/ui/reference_grid.h"
+#include "platform/ui/hourglass.h"
 #include "platform/ui/strings.h"
 
 namespace quilmar {
@@ -75,13 +76,13 @@ void CrossReferenceView::OnViewChosen(RefView view) {
 }
 
 void CrossReferenceView::FillList() {
+  const Hourglass hourglass;
   criteria_.DropIdleViews();
   SelectionPanel& selection = panels_.Selection;
   selection.ShowCriteria(criteria_, tables_.Options.OpLevel);
   panels_.Reference.ShowCriteria(criteria_,
                                  selection.UnreferencedTicked() || criteria_.DuplicatesView);
   selection.List().SetEntries(screening_.ScreenEntries(criteria_));
-  selection.Find().clear();
   if (criteria_.CategoryCode == Category::CommentLines) {
     panels_.Reference.ShowCommentLines(tables_, criteria_.Scope);
   } else if (selection.List().Entries().empty()) {
@@ -96,7 +97,8 @@ void CrossReferenceView::Announce(const Criteria& described, bool removable) {
                         ? panels_.Reference.Grid().Grid().ListCount()
                         : static_cast<int>(list.Entries().size());
   emit Screened(FromUtf8(ListCaption(tables_, described, count, projectFile_)), removable);
-  list.Choose(0);
+  panels_.Selection.Find().ListRefilled();
+  if (!list.ListIndex()) list.Choose(0);
   panels_.Selection.Find().Begin();
 }
 

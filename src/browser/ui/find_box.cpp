@@ -42,6 +42,14 @@ void FindBox::BeginWith(char key) {
   search_.AutoSelect = autoSelect;
 }
 
+void FindBox::ListRefilled() {
+  if (Active) {
+    clear();
+  } else if (!text().isEmpty()) {
+    emit KeyTyped(EnterKey);
+  }
+}
+
 FieldText FindBox::Field() const {
   return {ToAnsi(text()), std::max(selectionStart(), 0), selectionLength()};
 }

@@ -27,6 +27,9 @@ class FindBox : public QLineEdit {
   /// Begins a new name with this key, and goes to its entry at once.
   void BeginWith(char key);
 
+  /// The type-ahead starts afresh; without it, the text is looked for in the new list.
+  void ListRefilled();
+
   FieldText Field() const;
   void ShowField(const FieldText& field);
 

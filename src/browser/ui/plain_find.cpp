@@ -11,7 +11,8 @@ namespace quilmar {
 QString PlainFind(char key, Panels panels, bool elementView) {
   ElementList& list = panels.Selection.List();
   const BufferView& source = panels.Source.View();
-  const bool nothingToSearch = elementView ? list.Entries().empty() : !source.ListIndex();
+  const bool nothingToSearch =
+      elementView ? list.Entries().empty() : source.Buffer().ListCount() == 0;
   if (key == BackspaceKey || nothingToSearch) return {};
 
   const std::string typed = panels.Selection.Find().Field().Text;

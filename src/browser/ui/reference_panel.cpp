@@ -13,6 +13,7 @@
 #include "browser/ui/element_list.h"
 #include "browser/ui/find_box.h"
 #include "browser/ui/reference_grid.h"
+#include "platform/ui/hourglass.h"
 #include "platform/ui/strings.h"
 
 namespace quilmar {
@@ -83,6 +84,8 @@ std::string ReferencePanel::ViewText() const {
 void ReferencePanel::ShowReferences(const RunTables& tables, const Criteria& criteria) {
   const ListEntry* entry = list_.Current();
   if (entry == nullptr) return;
+  const Hourglass hourglass;
+  ShowWorking();
   grid_->Change(
       [&](clsFlexGrid& grid) { FillGrid(grid, tables, criteria, settings_.Grid, *entry); });
   SetSummary(GridSummary(criteria.View, *entry, grid_->Grid().ListCount()));
@@ -101,6 +104,11 @@ void ReferencePanel::ShowNoMatches() {
   grid_->Change(&clsFlexGrid::Clear);
   itemBox_->clear();
   SetSummary("No matches found");
+}
+
+void ReferencePanel::ShowWorking() {
+  SetSummary("Working.....");
+  gridSummary_->repaint();
 }
 
 void ReferencePanel::SetSummary(const std::string& text) { gridSummary_->setText(FromUtf8(text)); }

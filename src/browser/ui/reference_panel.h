@@ -44,6 +44,8 @@ class ReferencePanel : public CStretchPicture {
   void ShowReferences(const RunTables& tables, const Criteria& criteria);
   void ShowCommentLines(const RunTables& tables, const Scope& scope);
   void ShowNoMatches();
+  /// Says at once that a summary is still to come.
+  void ShowWorking();
   void SetSummary(const std::string& text);
 
   void Toggle(GridOption option);

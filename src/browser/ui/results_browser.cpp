@@ -155,6 +155,7 @@ void ResultsBrowser::ShowView() {
   sourcePanel_->SetListingMode(ListingMode);
   Arrange();
   if (!settings_.Panels.ElementView) {
+    if (ListingMode) sourcePanel_->OpenLines(LineTexts(*tables_));
     selectionPanel_->SetCaption(ListingMode ? "Locations:" : "Also in:");
     sourceLine_ = std::make_unique<SourceLineView>(*tables_, AllPanels(), services_.User);
     return;

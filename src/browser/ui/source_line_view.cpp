@@ -17,6 +17,7 @@ SourceLineView::SourceLineView(const RunTables& tables, Panels panels, Prompts& 
 }
 
 void SourceLineView::ShowLine(const ListEntry& entry) {
+  panels_.Reference.ShowWorking();
   if (entry.ItemData < 0) {
     user_.Message("not found");
     return;

@@ -74,6 +74,17 @@ TEST_F(Browsing, ASingleFileIsChosenFromTheStart) {
   EXPECT_FALSE(Find("Check2").isEnabled());
 }
 
+TEST_F(Browsing, SaysThatItIsWorkingWhileTheGridIsFilled) {
+  Texts summaries;
+  const QObject listener;
+  QObject::connect(Grid().model(), &QAbstractItemModel::modelReset, &listener, [&] {
+    if (QApplication::overrideCursor() != nullptr) summaries.push_back(Label("Label17"));
+  });
+  ClickCell(List(), 1);
+  EXPECT_THAT(summaries, ElementsAre("Working....."));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(Browsing, CopesWithFilesThatHoldNothing) {
   browser_->CleanUp();
   browser_->GotoPhase2(Analyse({{"a.bas", ""}, {"b.frm", ""}}), "");
@@ -122,6 +133,20 @@ TEST_F(Browsing, OffersRemovalOnlyForDeadDefinitionsAndListsAgainAfterIt) {
   });
   Trigger("mnuremoveAllFromFile");
   EXPECT_THAT(Entries(), IsEmpty());
+}
+
+TEST_F(Browsing, OffersNoRemovalAfterARunAtTheMinimumLevel) {
+  Click("Check2");
+  browser_->CleanUp();
+  Options.OpLevel = Level::Minimum;
+  browser_->GotoPhase2(AnalyseProject(ExampleProject()), "");
+  EXPECT_FALSE(Find<QAbstractButton>("Check2").isChecked());
+
+  Pick("Combo2", "Unreferenced Definitions");
+  Pick("Combo1", "Routines");
+  Pick("Check1", "modMain.bas");
+  EXPECT_FALSE(Offered("mnuRemoveFromFile"));
+  EXPECT_FALSE(Offered("mnuremoveAllFromFile"));
 }
 
 TEST_F(Browsing, TheViewComboChoosesViewsAndFilters) {

@@ -62,10 +62,14 @@ TEST_F(HiddenViews, ControlsViewAndListingModeTakeOverTheSourcePanel) {
   ChooseRow("cmdL", 3);
   EXPECT_EQ(SourceLine(), "cmdLend");
 
+  browser_->ControlsView = false;
   browser_->ListingMode = true;
   ToggleView();
   EXPECT_EQ(Label("Label15"), "Locations:");
   EXPECT_EQ(Source().height(), Find("Panel3").height());
+  ChooseRow(" \tmStarted", static_cast<int>(*Tables->FindMem("mStarted")));
+  ClickCell(List(), 1);
+  EXPECT_EQ(SourceLine(), "    mStarted = GetTickCount()");
 }
 
 TEST_F(HiddenViews, FindBoxSearchesByItselfWithoutItsTypeAhead) {
@@ -77,6 +81,8 @@ TEST_F(HiddenViews, FindBoxSearchesByItselfWithoutItsTypeAhead) {
   Enter("txtFindS", "he");
   EXPECT_EQ(List().Current()->Text, "HELP_FILE");
   EXPECT_EQ(status.back(), "Search Text Found in line 3");
+  Pick("Combo1", "Data Elements");
+  EXPECT_EQ(List().Current()->Text, "HELP_FILE");
   Enter("txtFindS", "zz");
   EXPECT_EQ(status.back(), "Not found below current selection");
 
