@@ -9,8 +9,6 @@
 namespace quilmar {
 namespace {
 
-constexpr std::string_view Section = "Startup";
-
 /// Far wider than any screen, and a bound on the report columns that derive from it.
 constexpr int MaxColWidth3 = 32767;
 
@@ -19,15 +17,15 @@ const char* FractionKey(Direction bar) {
 }
 
 double ReadReal(const Settings& ini, std::string_view key) {
-  return LeadingNumber(ini.GetIniValue(Section, key));
+  return LeadingNumber(ini.GetIniValue(StartupSection, key));
 }
 
 bool ReadFlag(const Settings& ini, std::string_view key) {
-  return ini.GetIniNumber(Section, key) != 0;
+  return ini.GetIniNumber(StartupSection, key) != 0;
 }
 
 std::optional<FontSpec> ReadFont(const Settings& ini) {
-  FontSpec font{.Name = ini.GetIniValue(Section, "FontName"),
+  FontSpec font{.Name = ini.GetIniValue(StartupSection, "FontName"),
                 .Size = ReadReal(ini, "FontSize"),
                 .Bold = ReadFlag(ini, "FontBold")};
   if (font.Name.empty() || font.Size <= 0) return std::nullopt;
@@ -37,46 +35,46 @@ std::optional<FontSpec> ReadFont(const Settings& ini) {
 }  // namespace
 
 BrowserSettings BrowserSettings::Read(const Settings& ini) {
-  return {
-      .Grid = {.Compress = ReadFlag(ini, "Compress"),
-               .Enhance = ReadFlag(ini, "Enhance"),
-               .EnhanceRoutine = ReadFlag(ini, "EnhanceRoutine"),
-               .EnhanceName = ReadFlag(ini, "EnhanceName"),
-               .ContextView = ReadFlag(ini, "ContextView")},
-      .ColWidth3 = std::clamp(ini.GetIniNumber(Section, "ColWidth3"), MinColWidth3, MaxColWidth3),
-      .MergeCol2 =
-          EqualsNoCase(ini.GetIniValue(Section, "MergeCol2"), "True") || ReadFlag(ini, "MergeCol2"),
-      .ExtendedSearch = ReadFlag(ini, "ExtendedSearch"),
-      .Panels = {.HidePanel1 = ReadFlag(ini, "HidePanel1"),
-                 .HidePanel3 = ReadFlag(ini, "HidePanel3")},
-      .Font = ReadFont(ini)};
+  return {.Grid = {.Compress = ReadFlag(ini, "Compress"),
+                   .Enhance = ReadFlag(ini, "Enhance"),
+                   .EnhanceRoutine = ReadFlag(ini, "EnhanceRoutine"),
+                   .EnhanceName = ReadFlag(ini, "EnhanceName"),
+                   .ContextView = ReadFlag(ini, "ContextView")},
+          .ColWidth3 =
+              std::clamp(ini.GetIniNumber(StartupSection, "ColWidth3"), MinColWidth3, MaxColWidth3),
+          .MergeCol2 = EqualsNoCase(ini.GetIniValue(StartupSection, "MergeCol2"), "True") ||
+                       ReadFlag(ini, "MergeCol2"),
+          .ExtendedSearch = ReadFlag(ini, "ExtendedSearch"),
+          .Panels = {.HidePanel1 = ReadFlag(ini, "HidePanel1"),
+                     .HidePanel3 = ReadFlag(ini, "HidePanel3")},
+          .Font = ReadFont(ini)};
 }
 
 void BrowserSettings::StoreView(Settings& ini) const {
   ini.Update([this](IniFile& file) {
-    file.Set(Section, "Enhance", FlagText(Grid.Enhance));
-    file.Set(Section, "EnhanceRoutine", FlagText(Grid.EnhanceRoutine));
-    file.Set(Section, "EnhanceName", FlagText(Grid.EnhanceName));
-    file.Set(Section, "Compress", FlagText(Grid.Compress));
-    file.Set(Section, "ContextView", FlagText(Grid.ContextView));
-    file.Set(Section, "HidePanel1", FlagText(Panels.HidePanel1));
-    file.Set(Section, "HidePanel3", FlagText(Panels.HidePanel3));
-    file.Set(Section, "ColWidth3", std::to_string(ColWidth3));
+    file.Set(StartupSection, "Enhance", FlagText(Grid.Enhance));
+    file.Set(StartupSection, "EnhanceRoutine", FlagText(Grid.EnhanceRoutine));
+    file.Set(StartupSection, "EnhanceName", FlagText(Grid.EnhanceName));
+    file.Set(StartupSection, "Compress", FlagText(Grid.Compress));
+    file.Set(StartupSection, "ContextView", FlagText(Grid.ContextView));
+    file.Set(StartupSection, "HidePanel1", FlagText(Panels.HidePanel1));
+    file.Set(StartupSection, "HidePanel3", FlagText(Panels.HidePanel3));
+    file.Set(StartupSection, "ColWidth3", std::to_string(ColWidth3));
   });
 }
 
 void BrowserSettings::StoreOnExit(Settings& ini) const {
   ini.Update([this](IniFile& file) {
-    file.Set(Section, "MergeCol2", MergeCol2 ? "True" : "False");
-    file.Set(Section, "ExtendedSearch", FlagText(ExtendedSearch));
+    file.Set(StartupSection, "MergeCol2", MergeCol2 ? "True" : "False");
+    file.Set(StartupSection, "ExtendedSearch", FlagText(ExtendedSearch));
   });
 }
 
 void StoreFont(Settings& ini, const FontSpec& font) {
   ini.Update([&](IniFile& file) {
-    file.Set(Section, "FontName", font.Name);
-    file.Set(Section, "FontSize", DecimalText(font.Size));
-    file.Set(Section, "FontBold", FlagText(font.Bold));
+    file.Set(StartupSection, "FontName", font.Name);
+    file.Set(StartupSection, "FontSize", DecimalText(font.Size));
+    file.Set(StartupSection, "FontBold", FlagText(font.Bold));
   });
 }
 
@@ -87,7 +85,7 @@ Fractions ReadFractions(const Settings& ini) {
 
 void StoreFraction(Settings& ini, Direction bar, double share) {
   constexpr double SevenDecimals = 1e7;
-  ini.SetIniValue(Section, FractionKey(bar),
+  ini.SetIniValue(StartupSection, FractionKey(bar),
                   DecimalText(RoundHalfEven(share * SevenDecimals) / SevenDecimals));
 }
 

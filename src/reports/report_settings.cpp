@@ -9,7 +9,6 @@
 namespace quilmar {
 namespace {
 
-constexpr std::string_view Startup = "Startup";
 constexpr std::string_view Dialog = "ZOTest";
 constexpr std::string_view HeaderFont = "CD1";
 constexpr std::string_view TextFont = "CD2";
@@ -40,7 +39,7 @@ void SaveFont(IniFile& file, std::string_view section, const FontSpec& font) {
 
 ReportSettings LoadReportSettings(const Settings& ini) {
   const auto number = [&](std::string_view key) {
-    return LeadingNumber(ini.ZOGetIniString(Startup, key, "0", ValueSize));
+    return LeadingNumber(ini.ZOGetIniString(StartupSection, key, "0", ValueSize));
   };
   const auto flag = [&](std::string_view key) { return RoundToInt(number(key)) != 0; };
 
@@ -63,15 +62,15 @@ ReportSettings LoadReportSettings(const Settings& ini) {
 
 void SaveReportChoices(Settings& ini, const ReportSettings& settings, const Scope& scope) {
   ini.Update([&](IniFile& file) {
-    file.Set(Startup, "TopMargin", DecimalText(settings.Style.TopMargin));
-    file.Set(Startup, "LeftMargin", DecimalText(settings.Style.LeftMargin));
-    file.Set(Startup, "SuppressUsage", FlagText(settings.SuppressUsage));
-    file.Set(Startup, "HideHeadings", FlagText(settings.Style.HideHeadings));
-    file.Set(Startup, "RoutineOnly", FlagText(scope.RoutineOnly()));
-    file.Set(Startup, "FileOnly", FlagText(false));
-    file.Set(Startup, "prfsel", settings.prfsel ? "True" : "False");
-    file.Set(Startup, "PrintSource", FlagText(settings.PrintSource));
-    file.Set(Startup, "PrintQuil", FlagText(settings.PrintQuil));
+    file.Set(StartupSection, "TopMargin", DecimalText(settings.Style.TopMargin));
+    file.Set(StartupSection, "LeftMargin", DecimalText(settings.Style.LeftMargin));
+    file.Set(StartupSection, "SuppressUsage", FlagText(settings.SuppressUsage));
+    file.Set(StartupSection, "HideHeadings", FlagText(settings.Style.HideHeadings));
+    file.Set(StartupSection, "RoutineOnly", FlagText(scope.RoutineOnly()));
+    file.Set(StartupSection, "FileOnly", FlagText(false));
+    file.Set(StartupSection, "prfsel", settings.prfsel ? "True" : "False");
+    file.Set(StartupSection, "PrintSource", FlagText(settings.PrintSource));
+    file.Set(StartupSection, "PrintQuil", FlagText(settings.PrintQuil));
   });
 }
 
