@@ -15,11 +15,16 @@ std::vector<ChosenDefinition> DefinitionsOf(const RunTables& tables, const Crite
 
 std::vector<ChosenDefinition> CurrentDefinition(const RunTables& tables,
                                                 const BrowserSnapshot& browser) {
-  const std::optional<int> row = browser.Grid.ListIndex();
-  if (!browser.CurrentEntry || !row) return {};
-  // The grid may still show another entry's rows, so the row has to be found among this one's.
+  if (!browser.CurrentEntry) return {};
   std::vector<ChosenDefinition> chosen =
       DefinitionsOf(tables, browser.Criteria, browser.Entries[*browser.CurrentEntry]);
+  const std::optional<int> row = browser.Grid.ListIndex();
+  if (!row) {
+    if (chosen.size() > 1) chosen.clear();
+    return chosen;
+  }
+
+  // The grid may still show another entry's rows, so the row has to be found among this one's.
   const LineIndex line = browser.Grid.ItemData(*row);
   std::erase_if(chosen, [line](const ChosenDefinition& other) { return other.Line != line; });
   return chosen;

@@ -17,7 +17,8 @@ struct ChosenDefinition {
 std::vector<ChosenDefinition> DefinitionsOf(const RunTables& tables, const Criteria& criteria,
                                             const ListEntry& entry);
 
-/// The current entry's definition in the current grid row, if there is one.
+/// The current entry's definition in the current grid row. While no row is current, as after a
+/// switch between context and full text, that can only be its one and only definition.
 std::vector<ChosenDefinition> CurrentDefinition(const RunTables& tables,
                                                 const BrowserSnapshot& browser);
 

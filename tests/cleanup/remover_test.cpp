@@ -152,6 +152,19 @@ TEST_F(Removal, NeedsAnUnreferencedDefinitionOfTheCurrentEntry) {
   EXPECT_THAT(User.Questions, IsEmpty());
 }
 
+TEST_F(Removal, NeedsACurrentRowOnlyToTellTwinsApart) {
+  const std::string twins = "Sub A()\nFail:\nEnd Sub\nSub B()\nFail:\nEnd Sub\n";
+  Given("Sub C()\nDone:\nEnd Sub\n" + twins);
+  for (const char* label : {"Fail", "Done"}) {
+    BrowserSnapshot view = View(Category::Labels, label);
+    view.Grid.SetListIndex(std::nullopt);
+    User.Answers = {true};
+    Commands->RemoveFromFile(view);
+  }
+  EXPECT_EQ(User.Messages.at(0), "There is no current selection");
+  EXPECT_EQ(Slurp(File), "Sub C()\nEnd Sub\n" + twins);
+}
+
 TEST_F(Removal, ANoAtAnyQuestionChangesNothing) {
   Given(Dead, "a.CLS");
   fs::create_directory(BackupName(File));
