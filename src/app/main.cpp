@@ -12,9 +12,10 @@
 #include "platform/ui/qt_desktop.h"
 #include "platform/ui/qt_prompts.h"
 
-int main(int argc, char** argv) {
-  using namespace quilmar;
+namespace quilmar {
+namespace {
 
+int Main(int argc, char** argv) {
   const Path programFolder = AppPath();
   const InstanceLock lock(programFolder);
   if (!lock.IsFirstInstance()) return EXIT_SUCCESS;
@@ -38,3 +39,8 @@ int main(int argc, char** argv) {
   window.Start(FilesOnCommandLine({argv + 1, argv + argc}));
   return QApplication::exec();
 }
+
+}  // namespace
+}  // namespace quilmar
+
+int main(int argc, char** argv) { return quilmar::Main(argc, argv); }

@@ -27,7 +27,7 @@ Texts Rows(const clsAnsiBuffer& buffer) {
 }
 
 TEST(AnsiBuffer, SplitsAtEitherLineEndAndKeepsEveryByte) {
-  const std::pair<std::string, Texts> cases[] = {
+  const std::vector<std::pair<std::string, Texts>> cases = {
       {"", {}},
       {"\r\n", {""}},
       {"a\r\n", {"a"}},

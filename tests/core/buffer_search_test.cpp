@@ -15,10 +15,11 @@ TEST(BufferSearch, FindsForwardsByExtentAndLetterCase) {
 }
 
 TEST(BufferSearch, ReplacingAllGoesOnAfterEachReplacement) {
-  const struct {
+  struct Case {
     const char *Text, *Old, *New, *Result;
     int Count;
-  } cases[] = {
+  };
+  const std::vector<Case> cases = {
       {"a A", "a", "aa", "aa aa", 2},
       {"aaaa", "aa", "a", "aa", 2},
       {"aa", "a", "b", "bb", 2},

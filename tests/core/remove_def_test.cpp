@@ -16,7 +16,7 @@ void ExpectRemoval(const std::string& line, const std::string& left) {
 }
 
 TEST(RemoveDef, TakesTheNameWithAllThatBelongsToItAndOneComma) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::vector<std::pair<std::string, std::string>> cases = {
       {"Dim a, b, c", "Dim a,  c"},
       {"Dim a, b As Long ' first, second", "Dim a"},
       {"  Dim b As New Form1, c", "  Dim  c"},

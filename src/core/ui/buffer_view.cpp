@@ -17,8 +17,8 @@ namespace quilmar {
 namespace {
 
 const clsAnsiBuffer& NoText() {
-  static const clsAnsiBuffer empty;
-  return empty;
+  static const clsAnsiBuffer Empty;
+  return Empty;
 }
 
 }  // namespace
