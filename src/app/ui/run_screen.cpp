@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/drawing.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/window.h"

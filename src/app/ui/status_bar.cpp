@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/drawing.h"
 #include "platform/ui/geometry.h"
-#include "platform/ui/window.h"
 
 namespace quilmar {
 

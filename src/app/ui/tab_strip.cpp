@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "platform/numbers.h"
-#include "platform/ui/window.h"
+#include "platform/ui/drawing.h"
 
 namespace quilmar {
 namespace {

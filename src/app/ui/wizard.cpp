@@ -14,6 +14,7 @@
 #include "app/ui/tab_strip.h"
 #include "core/product.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/drawing.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/strings.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/ui/window.h"
+#include "platform/ui/drawing.h"
 
 namespace quilmar {
 namespace {

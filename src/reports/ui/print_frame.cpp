@@ -9,9 +9,9 @@
 
 #include "core/product.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/drawing.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/strings.h"
-#include "platform/ui/window.h"
 #include "reports/ui/page_painter.h"
 
 namespace quilmar {

@@ -1,8 +1,7 @@
 #include "platform/ui/window.h"
 
-#include <QLabel>
-#include <QPainter>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 
 #include <gmock/gmock.h>
@@ -42,32 +41,6 @@ TEST(Window, StaysOnTopOnlyWhileAsked) {
   SetTopMost(window, Stacking::Top);
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(staysOnTop());
-}
-
-TEST(Window, ReliefPutsTheHighlightOnOneSideBehindTheCaption) {
-  QWidget screen;
-  QLabel label("Processing", &screen);
-  QLabel highlight(&screen);
-  QLabel face(&screen);
-  label.setGeometry(10, 10, 80, 20);
-  Label3D(label, highlight, face, "", Relief::Engraved);
-  EXPECT_EQ(highlight.geometry(), QRect(9, 9, 80, 20));
-  EXPECT_EQ(face.pos(), QPoint(11, 11));
-  EXPECT_EQ(face.text(), "Processing");
-  EXPECT_EQ(screen.children().back(), &label);
-  Label3D(label, highlight, face, "Done", Relief::Embossed);
-  EXPECT_EQ(highlight.pos(), QPoint(11, 11));
-  EXPECT_EQ(highlight.text(), "Done");
-}
-
-TEST(Window, ALineLeavesOutItsEndPoint) {
-  QImage image(5, 1, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  DrawLine(painter, 3, 0, 0, 0);
-  std::string row;
-  for (int x = 0; x < image.width(); ++x) row += image.pixelColor(x, 0) == Qt::white ? '.' : '#';
-  EXPECT_EQ(row, ".###.");
 }
 
 }  // namespace
