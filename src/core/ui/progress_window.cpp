@@ -1,8 +1,9 @@
 #include "core/ui/progress_window.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include "core/product.h"
 #include "core/ui/progress_bar.h"
@@ -40,6 +41,16 @@ void ShowAtOnce(QLabel& label, const std::string& text) {
   label.repaint();
 }
 
+// Under X11, Qt ignores the news that a window has got the keyboard while a modal one is up. After
+// work so brief that the modal one never took the keyboard, no further news comes, and the owner's
+// access keys would stay dead. Ending a grab makes the server say again where the keyboard is.
+void RepeatFocusEvents(const QWidget& owner) {
+  QWindow* window = owner.windowHandle();
+  if (window == nullptr || QGuiApplication::platformName() != "xcb") return;
+  window->setKeyboardGrabEnabled(true);
+  window->setKeyboardGrabEnabled(false);
+}
+
 }  // namespace
 
 frmPercent::frmPercent(QWidget* owner)
@@ -58,6 +69,12 @@ frmPercent::frmPercent(QWidget* owner)
   // The Enter key that started the work must not also end it.
   cancel->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &frmPercent::reject);
+}
+
+frmPercent::~frmPercent() {
+  if (windowHandle() != nullptr && parentWidget() != nullptr) {
+    RepeatFocusEvents(*parentWidget()->window());
+  }
 }
 
 void frmPercent::Begin(const std::string& text) {

@@ -22,6 +22,7 @@ class frmPercent : public QDialog, public Progress {
   enum class Bars { One, Two };
 
   explicit frmPercent(QWidget* owner = nullptr);
+  ~frmPercent() override;
 
   void Begin(const std::string& text) override;
   /// 0 leaves the bar as it is.
