@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "cleanup/outline.h"
 #include "cleanup/rewrite.h"
 #include "core/remove_def.h"
+#include "engine/nesting_error.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -39,6 +42,21 @@ bool MayBeVariable(Code code) {
   return code == Code::PublicData || code == Code::PrivateData || code == Code::Type;
 }
 
+/// The lines of statements such as Dim. On its own line, a parameter in the middle of a continued
+/// header reads just like a variable, but the routine's callers depend on it.
+std::set<int> VariableLines(std::string_view bytes, const RunTables& run) {
+  std::set<int> lines;
+  try {
+    for (const Statement& statement : ReadOutline(bytes, run).Statements) {
+      if (statement.Kind != StatementKind::Variable) continue;
+      for (int line = statement.Lines.Begin; line < statement.Lines.End; ++line) lines.insert(line);
+    }
+  } catch (const NestingError&) {
+    return {};
+  }
+  return lines;
+}
+
 /// Here a block whose end never comes is passed over, and does not hold up the others.
 Rewrite RewriteCompleteOnes(std::string_view bytes, std::vector<Target> targets,
                             const RunTables& run) {
@@ -63,6 +81,7 @@ void RemoveDefs(clsAnsiBuffer& text, std::span<const UnrefDef> definitions, cons
       targets.push_back({definition.Name, definition.Code, definition.Line, std::string(line)});
     }
   }
+  const std::set<int> variableLines = VariableLines(text.Text(), run);
   const Rewrite rewrite = RewriteCompleteOnes(text.Text(), std::move(targets), run);
 
   for (const int line : rewrite.DroppedLines) text.SetDeleted(line, true);
@@ -70,7 +89,9 @@ void RemoveDefs(clsAnsiBuffer& text, std::span<const UnrefDef> definitions, cons
     text.Replace(text.LineOffset(label.Line), label.Length, "");
   }
   for (const UnrefDef& definition : definitions) {
-    if (MayBeVariable(definition.Code)) RemoveDef(text, definition.Name, definition.Line, words);
+    if (MayBeVariable(definition.Code) && variableLines.contains(definition.Line)) {
+      RemoveDef(text, definition.Name, definition.Line, words);
+    }
   }
 }
 

@@ -71,6 +71,14 @@ TEST_F(CleanFilePhase, RemovesWhatIsListedAndCanGoCleanly) {
   EXPECT_EQ(Slurp(file), stays + "Dim live As Rec\n" + routines);
 }
 
+TEST_F(CleanFilePhase, AnUnusedVariableGoesButAnUnusedParameterStays) {
+  const std::string type = "Type Rec\n x As Long\nEnd Type\n";
+  const std::string routine = "Sub Live(a, _\n idle As Rec, _\n b)\nEnd Sub\n";
+  Enter({{"a.bas", type + "Dim n, idle As Rec\n" + routine}});
+  EXPECT_TRUE(Clean({true, true, true}, "Live"));
+  EXPECT_EQ(Slurp(Work / "a.bas"), type + "Dim n\n" + routine);
+}
+
 TEST_F(CleanFilePhase, AnItemSparedAfterADeclinedAttemptStays) {
   const std::string text = "Const A = 1\nConst B = 2\n";
   Enter({{"a.bas", text}});
