@@ -127,9 +127,12 @@ program_windows() { xdotool search --onlyvisible --class quilmar 2>/dev/null; }
 
 window_count_is() { [[ $(program_windows | wc -l) -eq $1 ]]; }
 
+# has_keyboard <title> [window to pass over]. Until the window manager says so too, the frame of a
+# dialog that has just been closed may still be there to catch a click.
 has_keyboard() {
   local focused
   focused=$(xdotool getwindowfocus) && [[ $focused != "${2:-}" ]] &&
+    [[ $(xdotool getactivewindow) == "$focused" ]] &&
     [[ $(xdotool getwindowname "$focused") == "$1" ]] && window=$focused
 }
 
