@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named jobs need, as far as they are missing.
-# Usage: install-packages.sh {program|wayland|tests|bench|format|tidy}...
+# Usage: install-packages.sh {program|wayland|tests|bench|fuzz|format|tidy}...
 set -euo pipefail
 
 packages_for() {
@@ -9,6 +9,7 @@ packages_for() {
     wayland) echo qt6-wayland ;;
     tests) echo libgtest-dev libgmock-dev xvfb xauth openbox xdotool poppler-utils ;;
     bench) echo universal-ctags time xvfb xauth openbox ;;
+    fuzz) echo clang libclang-rt-dev ;;
     format) echo clang-format ;;
     tidy) echo clang clang-tidy ;;
     *) echo "install-packages.sh: unknown job '$1'" >&2; return 2 ;;
