@@ -5,6 +5,10 @@
 namespace quilmar {
 namespace {
 
+/// A With object is recorded again for each of its members. One whose names would not even fit on
+/// a line of Visual Basic counts as unknown, lest the work grow with the square of the file.
+constexpr std::size_t MaxWithObjectLength = 1023;
+
 /// Whether another part of the same name follows, perhaps behind arguments.
 bool MemberFollows(TokenCursor tokens) {
   while (tokens.At(TokenKind::Open)) tokens.TakeGroup();
@@ -199,6 +203,9 @@ void ExpressionScanner::OpenWith(TokenCursor object) {
     parts.push_back({name, object.At(TokenKind::Open)});
     while (object.At(TokenKind::Open)) object.TakeGroup();
   }
+  std::size_t length = 0;
+  for (const WithPart& part : parts) length += part.Name.size() + 1;
+  if (length > MaxWithObjectLength) parts.clear();
   withStack_.push_back(std::move(parts));
 }
 

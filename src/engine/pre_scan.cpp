@@ -20,6 +20,14 @@ void SortUnique(std::vector<std::string>& names) {
   names.erase(std::unique(names.begin(), names.end(), EqualsNoCase), names.end());
 }
 
+/// Such a file would read as noise, and whatever only it uses would be offered for removal.
+void RefuseUtf16(std::string_view text, const Path& path) {
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    throw RunFailure(path.string() +
+                     "\r\nis saved as Unicode (UTF-16). Save it as ANSI text and run again.");
+  }
+}
+
 /// Adds the module's entries to `tables` and returns the text after its name.
 std::string_view ScanHeader(std::string_view text, bool formLike, RunTables& tables) {
   const auto module = static_cast<ModuleIndex>(tables.ClassNames.size());
@@ -82,6 +90,7 @@ std::vector<ModuleNotes> PreScan(RunTables& tables, const Language& language) {
       throw RunFailure("Could not read from input file " + path.string() + "\r\n" +
                        error.message());
     }
+    RefuseUtf16(text, path);
     const bool formLike = IsFormLike(path);
     const std::string_view code = ScanHeader(text, formLike, tables);
     modules.push_back(

@@ -109,13 +109,22 @@ TEST_F(Driver, AFileThatVanishesEndsTheRunWithoutResults) {
   EXPECT_THAT(User.Messages, ElementsAre(message, message));
 }
 
+TEST_F(Driver, AnEndlessWithObjectIsNotRecordedAgainForEachMember) {
+  Analyse({{"a.bas", "With a" + Repeated(".b", 600) + "\n.m = 1\n.m = 2\nEnd With\n"}});
+  EXPECT_EQ(Occurrences("a").size(), 1);
+  EXPECT_EQ(Occurrences("m").size(), 2);
+}
+
+TEST_F(Driver, AUtf16FileIsRefusedByName) {
+  const RunPlan plan = Plan({{"a.bas", "Dim n"}, {"wide.bas", std::string("\xFF\xFEn\0", 4)}});
+  EXPECT_EQ(RunPlanned(plan), RunOutcome::GivenUp);
+  EXPECT_THAT(User.Messages, ElementsAre(HasSubstr("wide.bas\r\nis saved as Unicode")));
+}
+
 TEST_F(Driver, FilesWithoutCodeAreNotedAndDoNoHarm) {
-  const std::string utf16(
-      "\xFF\xFE"
-      "D\0i\0m\0 \0n\0\r\0\n\0",
-      16);
+  const std::string binary("\x01\xFEz\0i\0m\0 \0n\0\r\0\n\0", 16);
   Analyse({{"empty.bas", ""},
-           {"wide.bas", utf16},
+           {"noise.bas", binary},
            {"cut.frm", "VERSION 5.00\nBegin VB.Fo"},
            {"a.bas", "Dim n"}});
   EXPECT_EQ(Slurp(Trace.FileName()), "0001 No records processed for empty.bas\r\n");
