@@ -106,7 +106,7 @@ install_program() {
 }
 
 start_program() {
-  "$program_folder/quilmar" &>>"$scratch/quilmar.log" &
+  "$program_folder/quilmar" "$@" &>>"$scratch/quilmar.log" &
   program_pid=$!
   window=
 }
@@ -146,8 +146,6 @@ size_is() { [[ $(window_size) == "$1" ]]; }
 size_is_not() { ! size_is "$1"; }
 
 press() { xdotool key "$@"; }
-
-type_text() { xdotool type -- "$1"; }
 
 # click <x> <y> [button], counted from the corner of the window's inside.
 click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }

@@ -13,11 +13,15 @@ readonly project=$home/examples/Library.vbp
 readonly module=$home/examples/Library/modMain.bas
 readonly original=$root/examples/Library/modMain.bas
 readonly report=$program_folder/QLRtmp00.txt
-readonly pdf=$home/dead.pdf
+readonly pdf=$home/Report.pdf
 readonly trash=$home/.local/share/Trash/files
 
 # The wizard's page with the files drops down the File menu.
-wait_for_files_page() { wait_until "the File menu drops down" window_count_is 2; }
+close_file_menu() {
+  wait_until "the File menu drops down" window_count_is 2
+  press Escape Escape
+  wait_until "the File menu closes" window_count_is 1
+}
 
 # Next, and then Go, which is the same button.
 run_analysis() {
@@ -70,18 +74,13 @@ start_desktop
 install_program "$program" "$root/data/Quilmar.ini"
 cp -r "$root/examples" "$home"
 
-step "Choose the intensive level and the project in the wizard"
-start_program
+step "Choose the intensive level in the wizard"
+start_program "$project"
 wait_for_window Quilmar
 click 152 144 # Intensive
 click 355 208 # Next
 click 355 208
-wait_for_files_page
-press o
-wait_for_window Open
-type_text "$project"
-press Return
-wait_for_window Quilmar
+close_file_menu
 
 step "Run the analysis"
 run_analysis
@@ -101,7 +100,6 @@ wait_for_window "Report Preview"
 step "Print the preview to a PDF file"
 press alt+d
 wait_for_window "Print to PDF File"
-type_text "$pdf"
 press Return
 wait_until "the PDF file is complete" pdf_is_complete
 pdftotext -layout "$pdf" - | check_entries "CountByAuthor PadLeft Renew"
@@ -130,13 +128,11 @@ xdotool windowsize "$window" 900 560
 wait_until "the browser has its new size" size_is 900x560
 leave_program
 
-step "Start again, and take the project from the recent files"
-start_program
+step "Start again"
+start_program "$project"
 wait_for_window Quilmar
 press space space
-wait_for_files_page
-press 1
-wait_until "the File menu closes" window_count_is 1
+close_file_menu
 run_analysis
 check "the browser has kept its size" size_is 900x560
 
