@@ -79,18 +79,18 @@ void CompactFixedKeys(IniFile& file, const NumberedList& list, std::vector<std::
 std::string_view NameIn(std::string_view entry) { return TakeField(entry, "/"); }
 
 /// Adds `value` unless an entry has the same name.
-bool Append(Settings& ini, const NumberedList& list, const std::string& value) {
+Addition Append(Settings& ini, const NumberedList& list, const std::string& value) {
   ini.Reload();
-  if (std::ranges::count(list.Read(ini), NameIn(value), NameIn) > 0) return false;
+  if (std::ranges::count(list.Read(ini), NameIn(value), NameIn) > 0) return {.AlreadyThere = true};
 
   // A list can have entries and yet no count.
   const std::vector<int> inUse = NumbersInUse(ini, list, list.Reach(ini));
   const int number = std::max(list.Count(ini), inUse.empty() ? 0 : inUse.back()) + 1;
-  ini.Update([&](IniFile& file) {
+  const std::error_code error = ini.Update([&](IniFile& file) {
     file.Set(list.Section, list.Key(number), value);
     file.Set(list.Section, list.CountKey, SignedCount(number));
   });
-  return true;
+  return {.Error = error};
 }
 
 }  // namespace
@@ -131,11 +131,11 @@ std::error_code WriteLanguageEntries(Settings& ini, const std::string& language,
   });
 }
 
-bool AddKeyword(Settings& ini, const std::string& language, const KeywordEntry& keyword) {
+Addition AddKeyword(Settings& ini, const std::string& language, const KeywordEntry& keyword) {
   return Append(ini, KeywordsOf(language), KeywordText(keyword));
 }
 
-bool AddObjectName(Settings& ini, const std::string& language, const std::string& name) {
+Addition AddObjectName(Settings& ini, const std::string& language, const std::string& name) {
   return Append(ini, ObjectsOf(language), name);
 }
 

@@ -34,8 +34,13 @@ LanguageEntries ReadLanguageEntries(const Settings& ini, const std::string& lang
 [[nodiscard]] std::error_code WriteLanguageEntries(Settings& ini, const std::string& language,
                                                    const LanguageEntries& entries);
 
-/// Each stores one more entry behind the others; false when the language has that name already.
-bool AddKeyword(Settings& ini, const std::string& language, const KeywordEntry& keyword);
-bool AddObjectName(Settings& ini, const std::string& language, const std::string& name);
+struct Addition {
+  bool AlreadyThere = false;
+  std::error_code Error;
+};
+
+/// Each stores one more entry behind the others, unless the language has that name already.
+Addition AddKeyword(Settings& ini, const std::string& language, const KeywordEntry& keyword);
+Addition AddObjectName(Settings& ini, const std::string& language, const std::string& name);
 
 }  // namespace quilmar

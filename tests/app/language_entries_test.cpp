@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/option_commands.h"
+#include "support/full_disk.h"
 #include "support/sandbox.h"
 
 namespace quilmar {
@@ -91,6 +92,15 @@ TEST_F(Entries, SpecialCharsSurviveCancelButNotAnEmptyAnswer) {
     EXPECT_EQ(Ini.GetIniValue("SpecialChars", "Chars"), stored);
   }
   EXPECT_EQ(User.InputDefaults.back(), "é");
+}
+
+TEST_F(Entries, ChangeThatCannotBeStoredIsReported) {
+  User.Inputs = {"Widget", "\xC3\xA9"};
+  const FullDisk full(0);
+  TreatEntryAs(All, "Visual Basic", Treatment::Object, "");
+  EditSpecialChars(All);
+  const auto complaint = HasSubstr("Could not write " + Ini.IniFileName().string());
+  EXPECT_THAT(User.Messages, testing::ElementsAre(complaint, complaint));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/language_entries.h"
+#include "app/option_commands.h"
 #include "app/startup_settings.h"
 #include "app/ui/keywords_page.h"
 #include "app/ui/objects_page.h"
@@ -121,8 +122,7 @@ void frmBlock::OnApply() {
       WriteLanguageEntries(services_.Ini, typed.empty() ? language_ : typed,
                            {keywordsPage_->Keywords(), objectsPage_->Objects()});
   if (error) {
-    services_.User.Message("Could not write " + services_.Ini.IniFileName().string() + "\r\n" +
-                           error.message());
+    ReportUnsavedSettings(services_, error);
     return;
   }
   accept();
