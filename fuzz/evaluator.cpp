@@ -8,13 +8,12 @@
 #include "support/fakes.h"
 
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace quilmar;
-  CSymbolTable symbols;
+  quilmar::CSymbolTable symbols;
   symbols.AddItem("Win32", -1, "True");
-  FakePrompts user;
-  const double value = CEval(symbols, user).Calculate(AsText(data, size));
-  Require(std::isfinite(value), "a value is a number");
+  quilmar::FakePrompts user;
+  const double value = quilmar::CEval(symbols, user).Calculate(quilmar::AsText(data, size));
+  quilmar::Require(std::isfinite(value), "a value is a number");
   symbols.AddItem("Result", value, "");
-  Require(std::isfinite(symbols.Value(1)), "a value is still a number once it is stored");
+  quilmar::Require(std::isfinite(symbols.Value(1)), "a value is still a number once it is stored");
   return 0;
 }

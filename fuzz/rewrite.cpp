@@ -66,10 +66,10 @@ void RemoveEachKind(const RunTables& tables, ModuleIndex module) {
 }  // namespace quilmar
 
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace quilmar;
-  static Sandbox box;
-  if (const auto tables = AnalyseInput(box, AsText(data, size))) {
-    for (int module = 0; module < tables->ModuleCount(); ++module) RemoveEachKind(*tables, module);
+  static quilmar::Sandbox box;
+  if (const auto tables = quilmar::AnalyseInput(box, quilmar::AsText(data, size))) {
+    for (int module = 0; module < tables->ModuleCount(); ++module)
+      quilmar::RemoveEachKind(*tables, module);
   }
   return 0;
 }

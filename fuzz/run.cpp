@@ -92,9 +92,9 @@ void Browse(const RunTables& tables, std::size_t choice) {
 }  // namespace quilmar
 
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace quilmar;
-  static Sandbox box;
-  const std::string_view input = AsText(data, size);
-  if (const auto tables = AnalyseInput(box, input)) Browse(*tables, Digest(input));
+  static quilmar::Sandbox box;
+  const std::string_view input = quilmar::AsText(data, size);
+  if (const auto tables = quilmar::AnalyseInput(box, input))
+    quilmar::Browse(*tables, quilmar::Digest(input));
   return 0;
 }
