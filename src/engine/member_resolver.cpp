@@ -25,7 +25,10 @@ void MemberResolver::FollowAllocations() {
     Occurrence& occurrence = tables_[allocation.Variable];
     const std::optional<Denoted> target = scope_.FindDef(
         tables_.NameOf(allocation.Variable.Element), scope_.PlaceOf(occurrence.Line), Role::Set);
-    if (target && !IsVariable(tables_[target->First])) continue;
+    if (target && !IsVariable(tables_[target->First])) {
+      occurrence.Role = Role::Set;  // It calls a Property Set, and defines nothing after all.
+      continue;
+    }
     occurrence.Code = Code::ObjectVariable;
     if (!target) continue;
     target->MarkReferenced(tables_);

@@ -176,6 +176,7 @@ void StatementScanner::Allocate(TokenCursor& tokens, TokenCursor type, Use use) 
 
   // The statement defines the variable in its own way: it says what the variable is from here on.
   if (row || !tables.ItsObject(typeName)) {
+    tables[target].Role = Role::Defines;
     recorder_.Define(target,
                      {.TypeName = typeId,
                       .Code = row ? Code::ClassLink : Code::ObjectVariable,

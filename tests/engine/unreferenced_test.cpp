@@ -154,6 +154,9 @@ End Function)"),
   {"SimilarClassNamesStayApart",
    {Module("Class1.cls", "Sub Run(): End Sub 'dead"), Module("Class10.cls", "Sub Run(): End Sub"),
     Program("", "Dim c As Class10\nc.Run")}},
+  {"NewObjectGoesToPropertySet",
+   {Account, Program("Property Get Own(): End Property 'dead\nProperty Set Own(v): v.Deposit: End Property",
+                     "Set Own = New Account\nAccount.Deposit")}},
   {"AccessorsPairUp",
    {Module("Box.cls", R"(Friend Property Let Size(v): End Property
 Public Property Get Size(): End Property 'dead
