@@ -7,7 +7,7 @@
 namespace quilmar {
 
 OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
-  const ElementId element = ElementFor(word.Text);
+  const ElementId element = tables_.AddElement(word.Text);
   trace_.CurElement = element;
   trace_.WordStart = word.Column + 1;
   trace_.CurCode = code;
@@ -57,15 +57,6 @@ bool Recorder::IsResult(std::string_view word) const {
 
 bool Recorder::InStartUpHandler() const {
   return trace_.CurRoutine == "Form_Load" || trace_.CurRoutine == "Class_Initialize";
-}
-
-ElementId Recorder::ElementFor(std::string_view word) {
-  const NameId identity = tables_.AddName(word);
-  std::vector<ElementId>& spellings = tables_.Names[identity].Spellings;
-  for (const ElementId element : spellings) {
-    if (tables_.MemTable[element].Name == word) return element;
-  }
-  return spellings.emplace_back(tables_.MemTable.Add({std::string(word), identity}));
 }
 
 }  // namespace quilmar

@@ -58,8 +58,6 @@ class Recorder {
   }
 
  private:
-  ElementId ElementFor(std::string_view word);
-
   RunTables& tables_;
   PassNotes& notes_;
   PassTrace& trace_;

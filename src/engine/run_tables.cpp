@@ -17,6 +17,10 @@ int SlotOffset(LineIndex line, const std::vector<LineIndex>& starts) {
   return slot < 0 ? 0 : line - starts[slot] + 1;
 }
 
+std::uint32_t SpellingHash(std::string_view name) {
+  return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+}
+
 }  // namespace
 
 int FindSlot(LineIndex line, const std::vector<LineIndex>& starts) {
@@ -53,13 +57,17 @@ const NameRecord* RunTables::FindName(std::string_view name) const {
   return number ? &Names[static_cast<NameId>(*number)] : nullptr;
 }
 
+ElementId RunTables::AddElement(std::string_view name) {
+  if (const std::optional<ElementId> known = FindMem(name)) return *known;
+  ElementNumbers.Add(SpellingHash(name), MemTable.Count());
+  return MemTable.Add({std::string(name), AddName(name)});
+}
+
 std::optional<ElementId> RunTables::FindMem(std::string_view name) const {
-  if (const NameRecord* record = FindName(name)) {
-    for (const ElementId element : record->Spellings) {
-      if (MemTable[element].Name == name) return element;
-    }
-  }
-  return std::nullopt;
+  const std::optional<int> number = ElementNumbers.Find(SpellingHash(name), [&](int candidate) {
+    return MemTable[static_cast<ElementId>(candidate)].Name == name;
+  });
+  return number ? std::optional(static_cast<ElementId>(*number)) : std::nullopt;
 }
 
 Code RunTables::FindDef(ElementId element, LineIndex line) const {

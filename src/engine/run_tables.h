@@ -9,6 +9,7 @@
 #include "core/ansi_buffer.h"
 #include "core/symbol_table.h"
 #include "engine/element.h"
+#include "engine/hash_slots.h"
 #include "engine/keyword_table.h"
 #include "engine/name_index.h"
 #include "engine/run_options.h"
@@ -38,8 +39,6 @@ struct OrphanRecord {
 /// The language ignores letter case, while the element table keeps each spelling apart. Scope is
 /// therefore a matter of names, not of elements. Each list of definitions ascends by line.
 struct NameRecord {
-  std::vector<ElementId> Spellings;
-
   std::vector<DefinitionRef> InRoutines;
   std::vector<DefinitionRef> InModules;
   /// Those of `InModules` that every module sees without a qualifier.
@@ -87,6 +86,7 @@ struct RunTables {
   bool IsComplete = true;
 
   Table<ElementId, ElementRecord> MemTable;
+  HashSlots ElementNumbers;
   /// The elements to show, ordered by name and character code.
   std::vector<ElementId> MemIndex;
 
@@ -133,7 +133,8 @@ struct RunTables {
 
   void AddObject(std::string_view name) { Names[AddName(name)].IsObject = true; }
 
-  /// The element spelled exactly so.
+  /// The element spelled exactly so; a new one is added.
+  ElementId AddElement(std::string_view name);
   std::optional<ElementId> FindMem(std::string_view name) const;
 
   /// The code of the definition that `element` denotes on `line`; `Code::Undefined` for none.
