@@ -13,6 +13,7 @@
 #include "engine/resolution.h"
 #include "engine/run_failure.h"
 #include "platform/files.h"
+#include "platform/heap.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -20,8 +21,11 @@ namespace {
 
 /// What a listing line's number and its blank add to a line of usual length.
 constexpr double ListingGrowth = 1.2;
+/// The tables of a run take about this many bytes for each byte of source.
+constexpr std::size_t TableGrowth = 4;
 
 std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& language) {
+  ExpectAllocations(plan.TotalBytes * TableGrowth);
   auto tables = std::make_unique<RunTables>();
   tables->Options = plan.Options;
   tables->CondSymbols = plan.CondSymbols;

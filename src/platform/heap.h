@@ -1,0 +1,12 @@
+/// Prepares the heap for tables that are about to be built.
+#pragma once
+
+#include <cstddef>
+
+namespace quilmar {
+
+/// Has the next `bytes` of allocations come from large pages, where the system offers them. Asking
+/// for memory in small pages, one fault each, is otherwise a third of a large run's time.
+void ExpectAllocations(std::size_t bytes);
+
+}  // namespace quilmar
