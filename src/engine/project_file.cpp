@@ -44,7 +44,8 @@ class ProjectReader {
     for (const std::string& line : Lines(path)) {
       const std::optional<std::string_view> name = After("Project=", line);
       if (!name || IsTailOfKey("Project=", line)) continue;
-      if (const Path project = Locate(path.parent_path(), *name); FileExists(project)) {
+      if (const Path project = LocateFile(path.parent_path(), Unquoted(*name));
+          FileExists(project)) {
         ReadProject(project);
       } else {
         prompts_.Message("unidentified :" + project.string());
@@ -77,7 +78,7 @@ class ProjectReader {
     } else if (const auto assignments = After("CondComp=", line)) {
       AddSwitches(Unquoted(*assignments));
     } else if (const auto name = MemberName(line)) {
-      AddMember(Locate(folder, *name), line);
+      AddMember(LocateFile(folder, Unquoted(*name)), line);
     }
   }
 
@@ -112,14 +113,6 @@ class ProjectReader {
     } else if (listed_.insert(FileIdentity(path)).second) {
       files_.push_back(path);
     }
-  }
-
-  /// A file's name is in the code page in a project file, and may be either way on the disk.
-  static Path Locate(const Path& folder, std::string_view name) {
-    Path decoded = LocateFile(folder, AnsiToUtf8(Unquoted(name)));
-    if (FileExists(decoded)) return decoded;
-    Path asWritten = LocateFile(folder, Unquoted(name));
-    return FileExists(asWritten) ? asWritten : decoded;
   }
 
   ProjectInfo& info_;
