@@ -59,7 +59,12 @@ void DeclarationScanner::ScanRoutine(TokenCursor tokens, const Pattern& pattern,
     return at.At(TokenKind::Open) || PeekTypeClause(at);
   };
   expressions_.ScanAll(tokens.TakeBefore(atSignature));
-  if (tokens.At(TokenKind::Open)) ScanList(tokens.TakeGroup(), parameters);
+  if (tokens.At(TokenKind::Open)) {
+    TokenCursor list = tokens.TakeGroup();
+    ScanDeclarator(list.TakeUntil(TokenKind::Comma), parameters);
+    if (routine) recorder_.Tables()[*routine->Definition].TakesIndex = !list.AtEnd();
+    ScanList(list, parameters);
+  }
   ScanTypeClause(tokens, routine);
 }
 

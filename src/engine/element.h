@@ -38,6 +38,8 @@ struct Definition {
   quilmar::Entity Entity = Entity::Data;
   /// Whether anything uses it: a reference, or the language itself as with an event handler.
   bool Referenced = false;
+  /// Whether a routine has more than one parameter: for a Let or Set, one besides the value.
+  bool TakesIndex = false;
 };
 
 /// What a statement does with a name, which narrows down the definitions it can denote.
@@ -57,6 +59,8 @@ struct Occurrence {
   Context Usage;
   quilmar::Code Code = Code::Plain;
   quilmar::Role Role = Role::Read;
+  /// Whether arguments follow the name.
+  bool Indexed = false;
 };
 
 /// Every definition has an occurrence of its own. Both lists ascend by line.

@@ -126,6 +126,7 @@ OccurrenceRef ExpressionScanner::QualifyName(TokenCursor& tokens, Use use, Conte
     const bool isLast = !MemberFollows(tokens);
     const OccurrenceRef occurrence =
         RecordPart(part, isLast ? use : Use{}, tokens.At(TokenKind::Open), qualifier);
+    tables_[occurrence].Indexed = tokens.At(TokenKind::Open);
     while (tokens.At(TokenKind::Open)) ScanGroup(tokens, arguments);
     if (isLast) return occurrence;
   }

@@ -145,7 +145,7 @@ void MemberResolver::ResolveRefs() {
         continue;
       }
       occurrence.Code = member->ReferenceCode(tables_);
-      member->MarkReferenced(tables_);
+      scope_.AllowForIndex(*member, occurrence).MarkReferenced(tables_);
     }
   }
 }

@@ -26,7 +26,8 @@ void Redefine(ElementRecord& element, RunTables& tables) {
     if (occurrence.Code != Code::Plain) continue;
     if (!place.Routine.Contains(occurrence.Line)) place = scope.PlaceOf(occurrence.Line);
 
-    if (const std::optional<Denoted> denoted = scope.FindDef(name, place, occurrence.Role)) {
+    if (std::optional<Denoted> denoted = scope.FindDef(name, place, occurrence.Role)) {
+      denoted = scope.AllowForIndex(*denoted, occurrence);
       const bool released =
           occurrence.Usage == setToNothing && tables[denoted->First].Code == Code::ClassLink;
       occurrence.Code = released ? Code::Released : denoted->ReferenceCode(tables);

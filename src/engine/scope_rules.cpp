@@ -85,6 +85,13 @@ std::optional<Denoted> ScopeRules::FindInType(const NameRecord& name, Definition
   return Denoted{following.first(1), tables_[following.front()].Entity, following.front()};
 }
 
+Denoted ScopeRules::AllowForIndex(const Denoted& denoted, const Occurrence& occurrence) const {
+  if (!occurrence.Indexed || tables_[denoted.First].TakesIndex) return denoted;
+  if (denoted.Entity != Entity::PropertyLet && denoted.Entity != Entity::PropertySet)
+    return denoted;
+  return Choose(denoted.Candidates, Wanted(Role::Read)).value_or(denoted);
+}
+
 std::span<const DefinitionRef> ScopeRules::Within(std::span<const DefinitionRef> definitions,
                                                   LineRange lines) const {
   const auto lineOf = [this](DefinitionRef definition) { return tables_[definition].Line; };

@@ -42,6 +42,9 @@ class ScopeRules {
   /// A name qualified by an enumeration, or by a variable of a user-defined type.
   std::optional<Denoted> FindInType(const NameRecord& name, DefinitionRef type) const;
 
+  /// Items(1) = x goes to an item of what the Get gives, unless the Let or Set takes an index.
+  Denoted AllowForIndex(const Denoted& denoted, const Occurrence& occurrence) const;
+
   std::span<const DefinitionRef> Within(std::span<const DefinitionRef> definitions,
                                         LineRange lines) const;
 

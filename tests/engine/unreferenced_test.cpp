@@ -154,6 +154,13 @@ End Function)"),
   {"SimilarClassNamesStayApart",
    {Module("Class1.cls", "Sub Run(): End Sub 'dead"), Module("Class10.cls", "Sub Run(): End Sub"),
     Program("", "Dim c As Class10\nc.Run")}},
+  {"IndexedAssignmentNeedsAnIndexedLet",
+   {Module("Box.cls", R"(Property Get Items(): End Property
+Property Let Items(v): End Property 'dead
+Property Get Cell(n): End Property 'dead
+Property Let Cell(n, v): End Property)"),
+    Program("Property Get Own(): End Property\nProperty Set Own(v): End Property 'dead",
+            "Dim b As Box\nb.Items(1) = 2\nb.Cell(1) = 2\nSet Own(1) = b")}},
   {"NewObjectGoesToPropertySet",
    {Account, Program("Property Get Own(): End Property 'dead\nProperty Set Own(v): v.Deposit: End Property",
                      "Set Own = New Account\nAccount.Deposit")}},
