@@ -4,7 +4,6 @@
 
 #include "browser/grid_rows.h"
 #include "browser/screening.h"
-#include "platform/code_page.h"
 
 namespace quilmar {
 
@@ -18,7 +17,7 @@ std::string UnreferencedTable(const RunTables& tables) {
       for (const GridRow& row : ReferenceRows(tables, criteria, entry)) {
         table << tables.FilePaths[tables.ModuleOf(row.Line)].string() << '\t'
               << tables.Listing.ItemData(row.Line) + 1 << '\t' << Letter(category) << '\t'
-              << AnsiToUtf8(entry.Text) << '\n';
+              << entry.Text << '\n';
       }
     }
   }
