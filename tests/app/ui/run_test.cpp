@@ -114,6 +114,18 @@ TEST_F(Runs, CancelOpensTheBrowserOnWhatWasRead) {
   EXPECT_THAT(Rows("List4"), Contains("late"));
 }
 
+TEST_F(Runs, CancelBeforeTheFirstLineOpensAnEmptyBrowser) {
+  for (const Path& files : {project_, Work / "Main.bas"}) {
+    StartAtFilesPage({files});
+    Click("cmdNext");
+    QTimer::singleShot(0, [this] { Click("Command10"); });
+    Click("cmdNext");
+    ASSERT_TRUE(InBrowser());
+    EXPECT_THAT(Rows("List4"), IsEmpty());
+    window_->close();
+  }
+}
+
 TEST_F(Runs, ExitWaitsForTheRunToStopAndShowsItsReport) {
   Ini.ClearIniKey("Startup", "OpLevel");
   GoAnd([this] {
