@@ -73,12 +73,6 @@ struct ElementRecord {
 
   bool IsLiteral() const { return Name.starts_with('"') || Name.starts_with('&'); }
 
-  /// The first definition on `line`, if any.
-  const Definition* DefinitionOn(LineIndex line) const {
-    const auto found = std::ranges::lower_bound(Definitions, line, {}, &Definition::Line);
-    return found != Definitions.end() && found->Line == line ? &*found : nullptr;
-  }
-
   std::span<const Occurrence> OccurrencesOn(LineIndex line) const {
     return {std::ranges::lower_bound(Occurrences, line, {}, &Occurrence::Line),
             std::ranges::upper_bound(Occurrences, line, {}, &Occurrence::Line)};

@@ -11,7 +11,7 @@ constexpr std::size_t MaxWithObjectLength = 1023;
 
 /// Whether another part of the same name follows, perhaps behind arguments.
 bool MemberFollows(TokenCursor tokens) {
-  while (tokens.At(TokenKind::Open)) tokens.TakeGroup();
+  tokens.SkipArguments();
   return tokens.At(TokenKind::Member);
 }
 
@@ -202,7 +202,7 @@ void ExpressionScanner::OpenWith(TokenCursor object) {
   for (bool more = AtName(object); more; more = object.At(TokenKind::Member)) {
     const std::string_view name = object.Take().Text;
     parts.push_back({name, object.At(TokenKind::Open)});
-    while (object.At(TokenKind::Open)) object.TakeGroup();
+    object.SkipArguments();
   }
   std::size_t length = 0;
   for (const WithPart& part : parts) length += part.Name.size() + 1;

@@ -12,7 +12,7 @@ namespace {
 void SkipName(TokenCursor& tokens) {
   do {
     tokens.Skip(1);
-    while (tokens.At(TokenKind::Open)) tokens.TakeGroup();
+    tokens.SkipArguments();
   } while (tokens.At(TokenKind::Member));
 }
 

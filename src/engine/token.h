@@ -81,6 +81,11 @@ class TokenCursor {
     return inside;
   }
 
+  /// Passes over the groups behind a name, as in a(1)(2).
+  void SkipArguments() {
+    while (At(TokenKind::Open)) TakeGroup();
+  }
+
   /// Takes everything before the first place outside parentheses at which `stop` holds.
   template <typename Predicate>
   TokenCursor TakeBefore(Predicate stop) {
