@@ -27,8 +27,9 @@ bool IsVariable(Code code) { return code == Code::PublicData || code == Code::Pr
 void DeclarationScanner::Scan(TokenCursor statement, KeywordMatch header) {
   const Keyword& keyword = keywords_[header];
   const LineIndex firstLine = statement.Peek().Line;
-  const Pattern pattern{keyword.Code, keywords_.Take(statement, header), ReachOf(keyword),
-                        EntityOf(keyword)};
+  const Reach reach = ReachOf(keyword);
+  const Pattern pattern{keyword.Code, keywords_.Take(statement, header), reach, EntityOf(keyword),
+                        IsInInterface(keyword, reach)};
   switch (pattern.Entity) {
     case Entity::Data: return ScanList(statement, pattern);
     case Entity::Type: return BeginBlock(statement, pattern);
@@ -41,6 +42,10 @@ Reach DeclarationScanner::ReachOf(const Keyword& header) {
   // A class's public types are for everybody, while its other members need an object.
   const bool needsNoObject = recorder_.Module().IsStandard || EntityOf(header) == Entity::Type;
   return header.IsPublic() && needsNoObject ? Reach::Project : Reach::Module;
+}
+
+bool DeclarationScanner::IsInInterface(const Keyword& header, Reach reach) const {
+  return reach != Reach::Routine && header.IsPublic() && !StartsWithNoCase(header.Text, "FRIEND");
 }
 
 void DeclarationScanner::ScanRoutine(TokenCursor tokens, const Pattern& pattern,
@@ -71,9 +76,10 @@ void DeclarationScanner::ScanRoutine(TokenCursor tokens, const Pattern& pattern,
 void DeclarationScanner::BeginBlock(TokenCursor tokens, const Pattern& pattern) {
   Declare(TakeName(tokens), pattern);
   if (pattern.Code == Code::Enum) {
-    block_ = {Code::EnumMember, {}, pattern.Reach};
+    block_ = {Code::EnumMember, {}, pattern.Reach, Entity::Data, pattern.IsPublic};
   } else {
-    block_ = {Code::TypeMember, recorder_.BuiltInContext(BuiltIn::Define), Reach::Type};
+    block_ = {Code::TypeMember, recorder_.BuiltInContext(BuiltIn::Define), Reach::Type,
+              Entity::Data, pattern.IsPublic};
   }
 }
 
@@ -133,7 +139,9 @@ std::optional<DeclarationScanner::Declared> DeclarationScanner::Declare(const To
   if (!pattern.Reach) return declared;
 
   declared.Definition = recorder_.Define(
-      declared.Occurrence, {.Code = pattern.Code, .Entity = pattern.Entity}, *pattern.Reach);
+      declared.Occurrence,
+      {.Code = pattern.Code, .Entity = pattern.Entity, .IsPublic = pattern.IsPublic},
+      *pattern.Reach);
   const bool usedBare = name->Kind == TokenKind::Word && pattern.Reach != Reach::Type &&
                         pattern.Entity != Entity::Type && pattern.Entity != Entity::Event;
   if (usedBare && pattern.Reach == Reach::Routine) {

@@ -32,6 +32,8 @@ class DeclarationScanner {
     /// None for the parameters of a routine without a body, which nothing can refer to.
     std::optional<quilmar::Reach> Reach;
     quilmar::Entity Entity = Entity::Data;
+    /// Whether what it declares belongs to the module's interface.
+    bool IsPublic = false;
   };
 
   struct Declared {
@@ -50,6 +52,7 @@ class DeclarationScanner {
   std::optional<KeywordMatch> PeekTypeClause(const TokenCursor& tokens) const;
   std::optional<Declared> Declare(const Token* name, const Pattern& pattern);
   Reach ReachOf(const Keyword& header);
+  bool IsInInterface(const Keyword& header, Reach reach) const;
 
   Recorder& recorder_;
   KeywordReader& keywords_;

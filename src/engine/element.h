@@ -30,6 +30,28 @@ enum class Entity : std::uint8_t {
   Allocation,  ///< A Set statement that gives a variable a new object.
 };
 
+/// What keeps a definition in use where the run's lines need not show it.
+enum class Keeper : std::uint8_t {
+  Clients = 1,       ///< Programs that use the component that it belongs to.
+  Scripts = 2,       ///< Scripts that are handed one of the project's objects.
+  Designer = 4,      ///< The form designer, which sets the properties of user controls.
+  InactiveCode = 8,  ///< Lines that other switch values would compile.
+  Accessor = 16,     ///< Another accessor of the same property, as the Properties window uses it.
+  LateBound = 32,    ///< A call through an object of unknown type, or by name.
+};
+
+/// A set of keepers.
+class Keepers {
+ public:
+  void Add(Keeper keeper) { bits_ |= static_cast<std::uint8_t>(keeper); }
+  void Add(Keepers other) { bits_ |= other.bits_; }
+  bool Has(Keeper keeper) const { return (bits_ & static_cast<std::uint8_t>(keeper)) != 0; }
+  bool Any() const { return bits_ != 0; }
+
+ private:
+  std::uint8_t bits_ = 0;
+};
+
 struct Definition {
   LineIndex Line = 0;
   /// The name after As, unless the type is one of the language's own.
@@ -40,6 +62,17 @@ struct Definition {
   bool Referenced = false;
   /// Whether a routine has more than one parameter: for a Let or Set, one besides the value.
   bool TakesIndex = false;
+  /// Whether it belongs to its module's interface: declared at module level, neither Private nor
+  /// Friend. Only such members can be called by name or from outside the project.
+  bool IsPublic = false;
+  /// Why it is used besides the references that the run has recorded.
+  Keepers KeptBy;
+
+  /// Marks it as used for `keeper`'s sake.
+  void Keep(Keeper keeper) {
+    Referenced = true;
+    KeptBy.Add(keeper);
+  }
 };
 
 /// What a statement does with a name, which narrows down the definitions it can denote.

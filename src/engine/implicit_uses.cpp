@@ -31,6 +31,16 @@ class ImplicitUses {
     }
   }
 
+  /// A component's clients may use whatever its exposed classes make public.
+  void MarkClientInterfaces() {
+    for (ElementRecord& element : tables_.MemTable) {
+      for (Definition& definition : element.Definitions) {
+        if (definition.IsPublic && notes_.Modules[tables_.ModuleOf(definition.Line)].ServesClients)
+          definition.Keep(Keeper::Clients);
+      }
+    }
+  }
+
   void MarkMain() {
     const NameRecord* main = tables_.FindName("Main");
     if (main == nullptr) return;
@@ -109,6 +119,7 @@ void MarkImplicitUses(RunTables& tables, const PassNotes& notes, std::string_vie
   ImplicitUses uses(tables, notes);
   uses.MarkHandlers();
   uses.MarkUnnamedMembers();
+  uses.MarkClientInterfaces();
   if (Contains(startupObject, "Sub Main")) uses.MarkMain();
 }
 

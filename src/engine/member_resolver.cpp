@@ -1,6 +1,7 @@
 #include "engine/member_resolver.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/text.h"
 
@@ -11,6 +12,31 @@ void AddAll(std::vector<ModuleIndex>& to, const std::vector<ModuleIndex>& module
   for (const ModuleIndex module : modules) {
     if (std::ranges::find(to, module) == to.end()) to.push_back(module);
   }
+}
+
+/// The types that say nothing of an object's members.
+constexpr std::array UntypedObjects = {"Object", "Variant", "Control", "Form", "MDIForm"};
+/// Containers whose items are of any type.
+constexpr std::array Containers = {"Collection", "Dictionary", "Scripting.Dictionary"};
+/// What the language gives here is some control or form, never of a declared type.
+constexpr std::array UnknownObjects = {
+    "Controls", "ContainedControls", "SelectedControls", "Parent",
+    "Extender", "ActiveControl",     "ActiveForm",       "Forms",
+    "Object"};
+
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
+  return std::ranges::any_of(names, [&](const char* each) { return EqualsNoCase(name, each); });
+}
+
+template <std::size_t N>
+std::vector<const NameRecord*> NamesOf(const RunTables& tables,
+                                       const std::array<const char*, N>& names) {
+  std::vector<const NameRecord*> found;
+  for (const char* name : names) {
+    if (const NameRecord* record = tables.FindName(name)) found.push_back(record);
+  }
+  return found;
 }
 
 bool IsVariable(const Definition& definition) {
@@ -43,31 +69,64 @@ void MemberResolver::FollowAllocations() {
 }
 
 void MemberResolver::FixMethods() {
+  for (ModuleIndex module = 0; module < tables_.ModuleCount(); ++module) {
+    if (!notes_.Modules[module].IsStandard) objectModules_.push_back(module);
+  }
+  untyped_ = NamesOf(tables_, UntypedObjects);
+  containers_ = NamesOf(tables_, Containers);
   denoted_.reserve(notes_.Members.size());
+  late_.reserve(notes_.Members.size());
   Owners owners;
   for (const MemberUse& use : notes_.Members) {
-    owners.Type.reset();
-    owners.Modules.clear();
+    owners = {};
     FindOwners(use, owners);
     if (use.Indexed) AddOwnersOfItems(owners);
-    denoted_.push_back(Link(use.Member, owners));
+    const bool late = owners.Unknown && !owners.Type && owners.Modules.empty();
+    denoted_.push_back(late ? std::nullopt : Link(use.Member, owners));
+    if (late) LinkLate(use.Member);
+    late_.push_back(late);
   }
 }
 
 void MemberResolver::FindOwners(const MemberUse& use, Owners& owners) const {
   if (use.QualifierUse) {
-    if (const auto& qualifier = denoted_[*use.QualifierUse]) AddOwnersOf(*qualifier, owners);
+    if (const auto& qualifier = denoted_[*use.QualifierUse]) {
+      AddOwnersOf(*qualifier, owners);
+      owners.Unknown = owners.Unknown || IsUntyped(tables_[*qualifier], use.Indexed);
+    } else {
+      // What a late call gives is as unknown as the object that it was made on.
+      owners.Unknown = late_[*use.QualifierUse] || IsUnknownObject(use.Qualifier) ||
+                       EqualsNoCase(tables_.MemTable[use.Qualifier].Name, "Item");
+    }
     return;
   }
   const LineIndex line = tables_.MemTable[use.Member.Element].Occurrences[use.Member.Index].Line;
   const NameRecord& name = tables_.NameOf(use.Qualifier);
   if (const auto head = scope_.FindDef(name, scope_.PlaceOf(line), Role::Read)) {
     AddOwnersOf(head->First, owners);
+    owners.Unknown = IsUntyped(tables_[head->First], use.Indexed);
   } else if (EqualsNoCase(tables_.MemTable[use.Qualifier].Name, "Me")) {
     owners.Modules.push_back(tables_.ModuleOf(line));
+  } else {
+    // A name that nothing declares is a Variant, unless the language or a library defines it.
+    owners.Unknown = IsUnknownObject(use.Qualifier) || (!name.IsObject && name.Modules.empty());
   }
   // A module keeps its name beside a definition that has no members to offer.
   if (owners.Modules.empty()) AddAll(owners.Modules, name.Modules);
+}
+
+bool MemberResolver::IsUntyped(const Definition& definition, bool indexed) const {
+  // A standard control's type is its own, though the run knows none of its members.
+  if (definition.Code == Code::Control || definition.Entity == Entity::Type) return false;
+  if (!definition.TypeName) return true;
+  const NameRecord* type = &tables_.Names[*definition.TypeName];
+  if (!type->Modules.empty()) return false;
+  return std::ranges::find(untyped_, type) != untyped_.end() ||
+         (indexed && std::ranges::find(containers_, type) != containers_.end());
+}
+
+bool MemberResolver::IsUnknownObject(ElementId name) const {
+  return IsOneOf(tables_.MemTable[name].Name, UnknownObjects);
 }
 
 void MemberResolver::AddOwnersOf(DefinitionRef qualifier, Owners& owners) const {
@@ -118,6 +177,17 @@ std::optional<DefinitionRef> MemberResolver::Link(OccurrenceRef member, const Ow
       denoted = found->First;
   }
   return denoted;
+}
+
+void MemberResolver::LinkLate(OccurrenceRef member) {
+  Occurrence& occurrence = tables_[member];
+  const NameRecord& name = tables_.NameOf(member.Element);
+  for (const ModuleIndex module : objectModules_) {
+    for (const DefinitionRef reached : scope_.FindPublicInModule(name, module, occurrence)) {
+      if (occurrence.Code == Code::Member) occurrence.Code = tables_[reached].Code;
+      tables_[reached].Referenced = true;
+    }
+  }
 }
 
 ClassRefId MemberResolver::AddClassref(ModuleIndex module, OccurrenceRef member) {

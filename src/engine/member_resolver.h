@@ -13,7 +13,8 @@
 namespace quilmar {
 
 /// Each part is looked for only where the declared type of the part before it says it can be. A
-/// member of anything else, such as a variable As Object, stays a plain member and marks nothing.
+/// member of an object whose type nobody knows, such as a variable As Object or a Collection's
+/// item, may be any public member of that name in any of the project's classes and forms.
 class MemberResolver {
  public:
   MemberResolver(RunTables& tables, const PassNotes& notes)
@@ -34,12 +35,17 @@ class MemberResolver {
   struct Owners {
     std::optional<DefinitionRef> Type;
     std::vector<ModuleIndex> Modules;
+    /// The qualifier's type is not known: it is bound late.
+    bool Unknown = false;
   };
 
   void FindOwners(const MemberUse& use, Owners& owners) const;
   void AddOwnersOf(DefinitionRef qualifier, Owners& owners) const;
   void AddOwnersOfItems(Owners& owners) const;
+  bool IsUntyped(const Definition& definition, bool indexed) const;
+  bool IsUnknownObject(ElementId name) const;
   std::optional<DefinitionRef> Link(OccurrenceRef member, const Owners& owners);
+  void LinkLate(OccurrenceRef member);
   ClassRefId AddClassref(ModuleIndex module, OccurrenceRef member);
 
   RunTables& tables_;
@@ -47,6 +53,13 @@ class MemberResolver {
   const ScopeRules scope_;
   /// What each of the member uses so far has turned out to denote.
   std::vector<std::optional<DefinitionRef>> denoted_;
+  /// Whether each of them was bound late, so that what it gives is not known either.
+  std::vector<bool> late_;
+  /// The names of `UntypedObjects` and of `Containers` that the run has met.
+  std::vector<const NameRecord*> untyped_;
+  std::vector<const NameRecord*> containers_;
+  /// The modules whose objects have members: classes, forms, user controls and their like.
+  std::vector<ModuleIndex> objectModules_;
   /// The classes whose new objects a variable is given.
   std::unordered_map<const Definition*, std::vector<ModuleIndex>> allocated_;
   /// By module and element.

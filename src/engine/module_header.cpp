@@ -26,6 +26,20 @@ std::optional<std::string_view> ModuleNameOn(std::string_view line) {
   return line.substr(0, line.find('"'));
 }
 
+bool IsExposed(std::string_view code) {
+  for (std::string_view rest = code; !rest.empty();) {
+    const std::string_view line = Trim(TakeLine(rest));
+    if (!StartsWithNoCase(line, "Attribute ")) return false;
+    const std::string_view setting = TrimLeft(line.substr(10));
+    const std::size_t equals = setting.find('=');
+    if (equals == std::string_view::npos) continue;
+    if (EqualsNoCase(Trim(setting.substr(0, equals)), "VB_Exposed")) {
+      return EqualsNoCase(Trim(setting.substr(equals + 1)), "True");
+    }
+  }
+  return false;
+}
+
 bool DesignerObject::IsContainer() const {
   return Library == "VB" && (Class == "Form" || Class == "MDIForm" || Class == "PropertyPage" ||
                              Class == "UserControl" || Class == "UserDocument");

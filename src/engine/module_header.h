@@ -18,6 +18,10 @@ bool HasVersionHeader(std::string_view text);
 /// other line.
 std::optional<std::string_view> ModuleNameOn(std::string_view line);
 
+/// Whether the Attribute lines at the start of `code`, which follows the module's name, make the
+/// module visible outside its project.
+bool IsExposed(std::string_view code);
+
 /// What a "Begin VB.TextBox txtName" line introduces.
 struct DesignerObject {
   std::string_view Library;

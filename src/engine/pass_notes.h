@@ -12,6 +12,10 @@ namespace quilmar {
 struct ModuleNotes {
   /// A standard module has no objects, and its public names need no qualifier.
   bool IsStandard = false;
+  /// Its class says that programs outside the project may use it.
+  bool IsExposed = false;
+  /// It is exposed, and its project is a component whose clients are not part of the run.
+  bool ServesClients = false;
   std::vector<BorrowedKeyword> BorrowedKeywords;
   /// The classes named by Implements.
   std::vector<NameId> Interfaces;

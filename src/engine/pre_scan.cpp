@@ -95,6 +95,7 @@ std::vector<ModuleNotes> PreScan(RunTables& tables, const Language& language) {
     const std::string_view code = ScanHeader(text, formLike, tables);
     modules.push_back(
         {.IsStandard = !formLike && !HasExtension(path, ".cls") && !HasVersionHeader(text),
+         .IsExposed = IsExposed(code),
          .BorrowedKeywords = FirstPass(code, keywords, language.Syntax)});
   }
 

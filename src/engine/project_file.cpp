@@ -26,6 +26,14 @@ bool IsTailOfKey(std::string_view key, std::string_view line) {
   return at != None && at > 0 && line[at - 1] != ' ';
 }
 
+/// Type=OleDll, Type=OleExe and Type=Control make a component; Type=Exe does not.
+bool IsComponentType(std::string_view line) {
+  if (!line.starts_with("Type=")) return false;
+  const std::string_view type = Trim(line.substr(5));
+  return EqualsNoCase(type, "OleDll") || EqualsNoCase(type, "OleExe") ||
+         EqualsNoCase(type, "Control");
+}
+
 std::string_view Unquoted(std::string_view text) {
   if (text.starts_with('"')) text.remove_prefix(1);
   if (text.ends_with('"')) text.remove_suffix(1);
@@ -37,7 +45,10 @@ class ProjectReader {
   ProjectReader(ProjectInfo& info, Prompts& prompts) : info_(info), prompts_(prompts) {}
 
   void ReadProject(const Path& path) {
-    for (const std::string& line : Lines(path)) ProjectLine(line, path.parent_path());
+    const std::vector<std::string> lines = Lines(path);
+    // The type usually comes first, but nothing says that it must.
+    isComponent_ = std::ranges::any_of(lines, IsComponentType);
+    for (const std::string& line : lines) ProjectLine(line, path.parent_path());
   }
 
   void ReadGroup(const Path& path) {
@@ -113,12 +124,14 @@ class ProjectReader {
     } else if (listed_.insert(FileIdentity(path)).second) {
       files_.push_back(path);
     }
+    if (isComponent_) info_.ComponentFiles.push_back(path);
   }
 
   ProjectInfo& info_;
   Prompts& prompts_;
   std::vector<Path> files_;
   std::unordered_set<std::string> listed_;
+  bool isComponent_ = false;
 };
 
 }  // namespace

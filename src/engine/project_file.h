@@ -16,6 +16,9 @@ struct ProjectInfo {
   std::vector<std::string> ProjectNames;
   /// Assignments of compile switches, each "name = value".
   std::vector<std::string> CondCompList;
+  /// The files of projects that other programs use: ActiveX DLLs, EXEs and controls. What their
+  /// exposed classes make public is called from outside the run.
+  std::vector<Path> ComponentFiles;
 };
 
 /// The project's existing source files, in its own order and each once. The user is told about

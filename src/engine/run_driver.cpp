@@ -1,6 +1,7 @@
 #include "engine/run_driver.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/editor.h"
 #include "core/evaluator.h"
@@ -53,6 +54,18 @@ void BuildMemIndex(RunTables& tables) {
   });
 }
 
+/// The exposed classes and controls of a component are what its clients call.
+void NoteClients(const RunTables& tables, const ProjectInfo& project, PassNotes& notes) {
+  if (project.ComponentFiles.empty()) return;
+  std::unordered_set<std::string> components;
+  for (const Path& file : project.ComponentFiles) components.insert(FileIdentity(file));
+  for (ModuleIndex module = 0; module < std::ssize(notes.Modules); ++module) {
+    ModuleNotes& notesOfModule = notes.Modules[module];
+    notesOfModule.ServesClients =
+        notesOfModule.IsExposed && components.contains(FileIdentity(tables.FilePaths[module]));
+  }
+}
+
 RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& observer) {
   services.Ini.Reload();
   const Language language = ReadLanguage(services.Ini, plan.Options.CurrentLanguage);
@@ -60,6 +73,7 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
 
   std::unique_ptr<RunTables> tables = NewTables(plan, language);
   PassNotes notes{.Modules = PreScan(*tables, language)};
+  NoteClients(*tables, plan.Project, notes);
   const StopRequest stop = ParseFiles(*tables, notes, plan.TotalBytes, services, observer);
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
 

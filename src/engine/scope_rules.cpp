@@ -85,6 +85,23 @@ std::optional<Denoted> ScopeRules::FindInType(const NameRecord& name, Definition
   return Denoted{following.first(1), tables_[following.front()].Entity, following.front()};
 }
 
+std::vector<DefinitionRef> ScopeRules::FindPublicInModule(const NameRecord& name,
+                                                          ModuleIndex module,
+                                                          const Occurrence& occurrence) const {
+  std::vector<DefinitionRef> members;
+  for (const DefinitionRef member : Within(name.InModules, tables_.ModuleLines(module))) {
+    if (tables_[member].IsPublic) members.push_back(member);
+  }
+  const std::optional<Denoted> chosen = Choose(members, Wanted(occurrence.Role));
+  if (!chosen) return {};
+  const Denoted denoted = AllowForIndex(*chosen, occurrence);
+  std::vector<DefinitionRef> reached;
+  for (const DefinitionRef member : members) {
+    if (tables_[member].Entity == denoted.Entity) reached.push_back(member);
+  }
+  return reached;
+}
+
 Denoted ScopeRules::AllowForIndex(const Denoted& denoted, const Occurrence& occurrence) const {
   if (!occurrence.Indexed || tables_[denoted.First].TakesIndex) return denoted;
   if (denoted.Entity != Entity::PropertyLet && denoted.Entity != Entity::PropertySet)

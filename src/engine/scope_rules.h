@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/run_tables.h"
 
@@ -41,6 +42,11 @@ class ScopeRules {
 
   /// A name qualified by an enumeration, or by a variable of a user-defined type.
   std::optional<Denoted> FindInType(const NameRecord& name, DefinitionRef type) const;
+
+  /// What a call by name, or through an object of unknown type, reaches in one module: the
+  /// public members of that name in the role that the occurrence gives.
+  std::vector<DefinitionRef> FindPublicInModule(const NameRecord& name, ModuleIndex module,
+                                                const Occurrence& occurrence) const;
 
   /// Items(1) = x goes to an item of what the Get gives, unless the Let or Set takes an index.
   Denoted AllowForIndex(const Denoted& denoted, const Occurrence& occurrence) const;

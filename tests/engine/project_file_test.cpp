@@ -55,5 +55,18 @@ TEST_F(ProjectFile, AGroupKeepsTheSubMainOfAnyOfItsProjects) {
   EXPECT_THAT(User.Messages, ElementsAre("unidentified :" + (Work / "gone.vbp").string()));
 }
 
+TEST_F(ProjectFile, AGroupKnowsWhichFilesBelongToComponents) {
+  const Path library = Work.Write("lib/Api.cls", "");
+  const Path control = Work.Write("ctl/Dial.ctl", "");
+  Work.Write("app/Main.bas", "");
+  Work.Write("lib/lib.vbp", "Class=Api; Api.cls\nType=OleDll\n");
+  Work.Write("ctl/ctl.vbp", "Type=Control\nUserControl=Dial.ctl\n");
+  Work.Write("app/app.vbp", "Type=Exe\nModule=Main; Main.bas\nIconForm=\"Type=OleDll\"\n");
+  const Path group =
+      Work.Write("all.vbg", "Project=lib\\lib.vbp\nProject=app\\app.vbp\nProject=ctl\\ctl.vbp\n");
+  EXPECT_THAT(ReadGroupFile(group, Project, User), testing::SizeIs(3));
+  EXPECT_THAT(Project.ComponentFiles, ElementsAre(library, control));
+}
+
 }  // namespace
 }  // namespace quilmar

@@ -125,7 +125,23 @@ INSTANTIATE_TEST_SUITE_P(Members, Unreferenced, testing::ValuesIn(std::vector<Ca
    {Account, Lookalike, Program("Function Find(n) As Account: End Function", "Call Find(1).Deposit")}},
   {"OfANewObjectInAnyVariable",
    {Account, Lookalike, Program("Dim o As Object", "Set o = New Account\no.Deposit")}},
-  {"OfAnUnknownObjectAreNoUse", {Lookalike, Program("Dim o As Object", "o.Deposit\nGetObject(\"x\").Deposit")}},
+  {"OfAKnownLibraryTypeAreNoUse",
+   {Lookalike, Designed("Panel.frm", "Form", "Begin VB.TextBox Text1\nEnd\n", "Sub Form_Load()\nText1.Deposit\nEnd Sub"),
+    Program("Dim t As TextBox, c As Collection", "t.Deposit\nc.Deposit\nApp.Deposit")}},
+  {"OfAnUnknownObjectMayBeAnyPublicOne",
+   {Module("Teller.cls", R"(Public Sub Deposit(): End Sub
+Friend Sub Audit(): End Sub 'dead
+Private Sub Count(): End Sub 'dead
+Public Property Let Rate(v): End Property
+Public Property Get Rate(): End Property 'dead
+Public Sub Spin(): End Sub
+Public Sub Halt(): End Sub
+Public Sub Close(): End Sub
+Public Function Child() As Teller: End Function)"),
+    Module("Tools.bas", "Public Sub Deposit(): End Sub 'dead"),
+    Designed("Panel.frm", "Form", "", "Sub Form_Load()\nControls(1).Spin\nMe.Parent.Halt\nEnd Sub"),
+    Program("Dim o As Object, c As Collection, v",
+            "o.Deposit.Value\nGetObject(\"x\").Audit\nc(1).Rate = 2\nWith c.Item(2)\n.Child.Close\nEnd With\nv.Count")}},
   {"ThroughMembersAndWith",
    {Account, Lookalike, Module("Branch.cls", "Public Property Get Own(n) As Account: End Property"),
     Program("Type Site\nOffice As Branch\nEnd Type\nType Town\nSites(3) As Site\nEnd Type",
@@ -208,6 +224,35 @@ Private Sub IFont_Clone(): End Sub
 Private Sub IOther_Clone(): End Sub 'dead)")}},
 }), CaseName);
 // clang-format on
+
+using Reach = EngineTest;
+
+TEST_F(Reach, ExposedClassesOfAComponentServeItsClients) {
+  const std::vector<SourceFile> files = {
+      Module("Api.cls", R"(Attribute VB_Exposed = True
+Public Sub Open(): End Sub
+Public Event Done()
+Public Enum Modes
+  Quiet
+End Enum
+Public Count As Long
+Friend Sub Tune(): End Sub
+Private Sub Hide(): End Sub
+Dim cache
+Sub Work(): End Sub)"),
+      Module("Helper.cls", "Attribute VB_Exposed = False\nPublic Sub Assist(): End Sub\n"),
+      Module("Tools.bas", "Public Sub Share(): End Sub\n")};
+  const Texts neverUsed = {"Friend Sub Tune(): End Sub", "Private Sub Hide(): End Sub", "Dim cache",
+                           "Public Sub Assist(): End Sub", "Public Sub Share(): End Sub"};
+  Project.ComponentFiles = {Work / "Api.cls", Work / "Helper.cls", Work / "Tools.bas"};
+  Analyse(files);
+  EXPECT_EQ(UnreferencedLines(), neverUsed);
+
+  // In a program, nobody outside can call them.
+  Project.ComponentFiles.clear();
+  Analyse(files);
+  EXPECT_THAT(UnreferencedLines(), testing::SizeIs(neverUsed.size() + 6));
+}
 
 using StartUp = EngineTest;
 
