@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <string>
 
 #include "platform/numbers.h"
 
@@ -82,6 +85,64 @@ double Logarithm(double x) {
   return std::log(x);
 }
 
+/// Rounded as the language rounds to an integer type, halves to the even one, and within that
+/// type's range.
+template <std::int32_t Lowest, std::int32_t Highest>
+double ToWhole(double value) {
+  const double whole = RoundHalfEven(value);
+  if (whole < Lowest || whole > Highest) throw ArithmeticError(Overflow);
+  return whole + 0.0;  // -0.5 rounds to -0
+}
+
+double ToBoolean(double value) { return value == 0 ? 0 : -1; }
+
+double ToSingle(double value) {
+  constexpr double Largest = std::numeric_limits<float>::max();
+  // Half a step beyond the largest single: from here on, rounding reaches infinity.
+  constexpr double RoundsToInfinity = 0x1.ffffffp+127;
+  if (std::abs(value) >= RoundsToInfinity) throw ArithmeticError(Overflow);
+  return static_cast<float>(std::clamp(value, -Largest, Largest));
+}
+
+constexpr int CurrencyDecimals = 4;
+
+/// `magnitude` in ten-thousandths, rounded as it is written, the shortest decimal that reads back
+/// as it: 0.00015 is a half and goes to 0.0002, although the double nearest to it lies a little
+/// below. Halves go to the even unit.
+std::uint64_t TenThousandths(double magnitude) {
+  const std::string written = DecimalText(magnitude);
+  const std::size_t point = std::min(written.find('.'), written.size());
+  std::string fraction = written.substr(std::min(point + 1, written.size()));
+  fraction.resize(std::max<std::size_t>(fraction.size(), CurrencyDecimals), '0');
+  const std::string kept = written.substr(0, point) + fraction.substr(0, CurrencyDecimals);
+  const std::string dropped = fraction.substr(CurrencyDecimals);
+
+  std::uint64_t units = 0;
+  std::from_chars(kept.data(), kept.data() + kept.size(), units);
+  const bool overHalf = dropped.find_first_not_of('0', 1) != std::string::npos;
+  if (!dropped.empty() &&
+      (dropped[0] > '5' || (dropped[0] == '5' && (overHalf || units % 2 != 0)))) {
+    ++units;
+  }
+  return units;
+}
+
+/// Currency counts ten-thousandths in a signed 64-bit integer.
+double ToCurrency(double value) {
+  constexpr double Huge = 1e15;  // beyond every currency, and its digits fit in 64 bits
+  if (std::abs(value) >= Huge) throw ArithmeticError(Overflow);
+  const std::uint64_t units = TenThousandths(std::abs(value));
+  const bool negative = value < 0 && units != 0;
+  const std::uint64_t limit = (std::uint64_t{1} << 63) - (negative ? 0 : 1);
+  if (units > limit) throw ArithmeticError(Overflow);
+
+  std::string text = std::to_string(units);
+  if (text.size() <= CurrencyDecimals) text.insert(0, CurrencyDecimals + 1 - text.size(), '0');
+  text.insert(text.size() - CurrencyDecimals, ".");
+  const double magnitude = LeadingNumber(text);
+  return negative ? -magnitude : magnitude;
+}
+
 struct PureFunction {
   std::string_view Name;
   double (*Apply)(double);
@@ -99,6 +160,15 @@ constexpr auto PureFunctions = std::to_array<PureFunction>({
     {"sin", [](double x) { return std::sin(x); }},
     {"sqr", [](double x) { return std::sqrt(x); }},
     {"tan", [](double x) { return std::tan(x); }},
+    {"cbool", ToBoolean},
+    {"cbyte", ToWhole<0, std::numeric_limits<std::uint8_t>::max()>},
+    {"cint",
+     ToWhole<std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()>},
+    {"clng",
+     ToWhole<std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()>},
+    {"csng", ToSingle},
+    {"cdbl", [](double x) { return x; }},
+    {"ccur", ToCurrency},
 });
 
 const PureFunction* FindPureFunction(std::string_view name) {

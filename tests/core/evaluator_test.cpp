@@ -106,6 +106,46 @@ TEST_F(Evaluator, FailedArithmeticCountsAsZeroAndTheRestGoesOn) {
          {std::string(400, '9'), 0, {"Overflow"}}});
 }
 
+TEST_F(Evaluator, ConversionsRoundAsBasicDoes) {
+  Check({{"CBool(2) + cbool(0) + CBOOL(-0.5)", -2},
+         {"CByte(-0.5) + CByte(0.5) + CByte(1.5) + CByte(2.5) + CByte(255.4)", 259},
+         {"CInt(-2.5) * 10 + cInt(3.5)", -16},
+         {"CInt(32766.5) + CInt(-32768.5)", -2},
+         {"CLng(2147483646.5)", 2147483646},
+         {"CLng(-2147483648.5)", -2147483648.0},
+         {"CSng(16777217)", 16777216},
+         {"(CSng(0.1) = 0.1) + (CSng(0.5) = 0.5) * 10", -10},
+         {"CDbl(0.1) = 0.1", -1},
+         {"CCur(1.23456) + CCur(2.00005)", 3.2346},
+         {"CCur(0.00015) + CCur(0.00025) + CCur(0.000051)", 0.0005},
+         {"CCur(-0.00005)", 0},
+         {"CCur(922337203685477.5) - CCur(-922337203685477.5)", 1844674407370955},
+         {"CInt(CSng(2.5) + CByte(1.5))", 4},
+         {"CLng(CCur(0.00015) * 10000)", 2},
+         {"Not CBool(CInt(0.5))", -1}});
+}
+
+TEST_F(Evaluator, AConversionOutOfItsRangeOverflows) {
+  Check({{"1 + CByte(255.5)", 1, {"Overflow"}},
+         {"1 + CByte(-0.51)", 1, {"Overflow"}},
+         {"1 + CInt(32767.5)", 1, {"Overflow"}},
+         {"1 + CInt(-32769)", 1, {"Overflow"}},
+         {"1 + CLng(2147483647.5)", 1, {"Overflow"}},
+         {"1 + CLng(-2147483649)", 1, {"Overflow"}},
+         {"1 + CSng(10 ^ 39)", 1, {"Overflow"}},
+         {"1 + CSng(-10 ^ 39)", 1, {"Overflow"}},
+         {"1 + CCur(922337203685477.625)", 1, {"Overflow"}},
+         {"1 + CCur(-922337203685477.625)", 1, {"Overflow"}},
+         {"1 + CLng(CInt(40000)) * 2", 1, {"Overflow"}},
+         {"CInt 2", 0, {"expected (, got '2'"}}});
+}
+
+TEST_F(Evaluator, AConversionInsideAConditionIsNoSyntaxError) {
+  symbols_.AddItem("FAST_PATH", -1, "-1");
+  symbols_.AddItem("MODE", 5, "5");
+  Check({{"FAST_PATH And Not CBool(MODE And 4)", 0}, {"FAST_PATH And Not CBool(MODE And 2)", -1}});
+}
+
 TEST_F(Evaluator, DeepNestingIsAnErrorButLengthIsNot) {
   std::string sum = "0";
   for (int term = 0; term < 10'000; ++term) sum += "+1";
