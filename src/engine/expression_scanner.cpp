@@ -1,6 +1,7 @@
 #include "engine/expression_scanner.h"
 
 #include "engine/nesting_error.h"
+#include "platform/text.h"
 
 namespace quilmar {
 namespace {
@@ -8,6 +9,24 @@ namespace {
 /// A With object is recorded again for each of its members. One whose names would not even fit on
 /// a line of Visual Basic counts as unknown, lest the work grow with the square of the file.
 constexpr std::size_t MaxWithObjectLength = 1023;
+
+/// The arguments of a call, with or without parentheses.
+std::vector<TokenCursor> ArgumentsOf(TokenCursor tokens) {
+  if (tokens.At(TokenKind::Open)) tokens = tokens.TakeGroup();
+  std::vector<TokenCursor> arguments;
+  while (!tokens.AtEnd() && !tokens.At(TokenKind::Colon)) {
+    arguments.push_back(tokens.TakeUntil(TokenKind::Comma));
+  }
+  return arguments;
+}
+
+/// What CallByName's third argument asks for.
+Role CallRole(TokenCursor kind) {
+  const std::string_view word = kind.Peek().Text;
+  if (EqualsNoCase(word, "VbLet") || word == "4") return Role::Let;
+  if (EqualsNoCase(word, "VbSet") || word == "8") return Role::Set;
+  return Role::Read;
+}
 
 /// Whether another part of the same name follows, perhaps behind arguments.
 bool MemberFollows(TokenCursor tokens) {
@@ -66,8 +85,11 @@ bool ExpressionScanner::ScanWord(TokenCursor& tokens, Clause& clause) {
 
 void ExpressionScanner::ScanKeyword(TokenCursor& tokens, KeywordMatch match, Clause& clause) {
   const Meaning meaning = keywords_[match].Meaning;
+  const LineIndex line = tokens.Peek().Line;
+  const std::string& text = keywords_[match].Text;
   const Context context = keywords_.Take(tokens, match);
   if (meaning == Meaning::Jump) clause.Role = Role::Jump;
+  if (IsCallByName(text)) NoteCallByName(tokens, line);
 
   if (meaning == Meaning::New || meaning == Meaning::AsNew ||
       (meaning == Meaning::As && clause.DeclaresTypes)) {
@@ -93,6 +115,11 @@ void ExpressionScanner::ScanLiteral(const Token& literal, const Clause& clause) 
 
 OccurrenceRef ExpressionScanner::ScanNameWithArgs(TokenCursor& tokens, Use use,
                                                   const Clause& clause) {
+  if (tokens.AtWord() && IsCallByName(tokens.Peek().Text)) {
+    TokenCursor arguments = tokens;
+    arguments.Skip(1);
+    NoteCallByName(arguments, tokens.Peek().Line);
+  }
   if (tokens.Peek().Suffix == '$') {
     // Left$ is the language's function, and yet it calls a Left that the program has defined.
     const std::optional<KeywordMatch> match = keywords_.PeekAny(tokens);
@@ -124,6 +151,7 @@ OccurrenceRef ExpressionScanner::QualifyName(TokenCursor& tokens, Use use, Conte
   while (true) {
     const Token& part = tokens.Take();
     const bool isLast = !MemberFollows(tokens);
+    if (isLast && EqualsNoCase(part.Text, "AddObject")) NoteScriptObject(tokens, part.Line);
     const OccurrenceRef occurrence =
         RecordPart(part, isLast ? use : Use{}, tokens.At(TokenKind::Open), qualifier);
     tables_[occurrence].Indexed = tokens.At(TokenKind::Open);
@@ -165,6 +193,29 @@ OccurrenceRef ExpressionScanner::RecordWhole(TokenCursor& tokens, Use use) {
     use.Role = Role::Result;
   }
   return recorder_.Mainline(word, Code::Plain, use);
+}
+
+void ExpressionScanner::NoteCallByName(TokenCursor arguments, LineIndex line) {
+  const std::vector<TokenCursor> all = ArgumentsOf(arguments);
+  if (all.size() < 2 || !all[1].At(TokenKind::Literal)) return;
+  std::string_view member = all[1].Peek().Text;
+  if (member.size() < 2 || !member.starts_with('"') || !member.ends_with('"')) return;
+  member = member.substr(1, member.size() - 2);
+  const Role role = all.size() > 2 ? CallRole(all[2]) : Role::Read;
+  recorder_.Notes().CallsByName.push_back({line, std::string(member), role});
+}
+
+void ExpressionScanner::NoteScriptObject(TokenCursor arguments, LineIndex line) {
+  const std::vector<TokenCursor> all = ArgumentsOf(arguments);
+  if (all.size() < 2) return;
+  TokenCursor object = all[1];
+  ScriptObject script{.Line = line};
+  for (const WithPart& part : WithObject(object)) script.Parts.emplace_back(part.Name);
+  for (bool more = AtName(object); more; more = object.At(TokenKind::Member)) {
+    script.Parts.emplace_back(object.Take().Text);
+    object.SkipArguments();
+  }
+  if (!script.Parts.empty()) recorder_.Notes().ScriptObjects.push_back(std::move(script));
 }
 
 std::optional<OccurrenceRef> ExpressionScanner::ScanTypeName(TokenCursor& tokens) {

@@ -9,6 +9,7 @@
 #include "engine/keyword_reader.h"
 #include "engine/recorder.h"
 #include "engine/token.h"
+#include "platform/text.h"
 
 namespace quilmar {
 
@@ -46,6 +47,9 @@ class ExpressionScanner {
   /// Passes over a project's name where it stands before one of its modules or public names.
   void SkipProjectPrefix(TokenCursor& tokens) const;
 
+  /// Notes the member that a CallByName names; `arguments` follow the word.
+  void NoteCallByName(TokenCursor arguments, LineIndex line);
+
   /// `object` is what follows the word With. Throws `NestingError`.
   void OpenWith(TokenCursor object);
   void CloseWith();
@@ -73,6 +77,7 @@ class ExpressionScanner {
   OccurrenceRef RecordPart(const Token& part, Use use, bool indexed,
                            std::optional<Qualifier>& qualifier);
   OccurrenceRef RecordWhole(TokenCursor& tokens, Use use);
+  void NoteScriptObject(TokenCursor arguments, LineIndex line);
 
   /// What the leading dot of the name at `tokens` stands for; nothing for any other name.
   std::span<const WithPart> WithObject(const TokenCursor& tokens) const;
@@ -85,6 +90,9 @@ class ExpressionScanner {
   /// The text of a dotted name that is recorded whole.
   std::string wholeName_;
 };
+
+/// Whether `word` is the language's function that calls a member by its name.
+inline bool IsCallByName(std::string_view word) { return EqualsNoCase(word, "CallByName"); }
 
 /// Whether a name, qualified or not, begins there.
 bool AtName(const TokenCursor& tokens);

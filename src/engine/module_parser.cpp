@@ -1,5 +1,7 @@
 #include "engine/module_parser.h"
 
+#include <algorithm>
+
 #include "platform/code_page.h"
 #include "platform/text.h"
 
@@ -64,15 +66,41 @@ void ModuleParser::BeginDesigner() {
 void ModuleParser::DesignerLine(std::string_view line) {
   if (!tables_.Options.SkipFormDefs) List(line, fileLine_);
 
+  const std::string_view text = Trim(line);
   if (const std::optional<DesignerObject> object = DesignerObjectOn(line)) {
     ++designerDepth_;
     if (!object->IsContainer()) RecordControl(*object);
-  } else if (TrimLeft(line) == "End") {
+    // Only a control from outside the language's own library can be a user control of the run.
+    const bool mayBeOwn = !object->IsContainer() && object->Library != "VB";
+    designerObjects_.push_back(mayBeOwn ? std::optional(tables_.AddName(object->Class))
+                                        : std::nullopt);
+  } else if (text == "End") {
+    if (!designerObjects_.empty()) designerObjects_.pop_back();
     if (--designerDepth_ <= 0) BeginCode();
+  } else if (StartsWithNoCase(text, "BeginProperty ")) {
+    if (propertyDepth_++ == 0) NoteSetting(TrimLeft(text.substr(14)), true);
+  } else if (StartsWithNoCase(text, "EndProperty")) {
+    propertyDepth_ = std::max(propertyDepth_ - 1, 0);
   } else if (ModuleNameOn(line)) {
     prompts_.Message("Startcode not found in " + tables_.FilePaths[module_].string());
     BeginCode();
+  } else if (propertyDepth_ == 0) {
+    NoteSetting(text, false);
   }
+}
+
+void ModuleParser::NoteSetting(std::string_view line, bool isProperty) {
+  if (designerObjects_.empty() || !designerObjects_.back() || line.empty()) return;
+  if (!tables_.Syntax.BeginsName(line.front())) return;
+  std::size_t end = 1;
+  while (end < line.size() && line[end] != '.' && tables_.Syntax.WordCharFlags.Has(line[end]))
+    ++end;
+  // "Caption = ..." sets a property; "BeginProperty Font" gives one an object.
+  if (!isProperty && !TrimLeft(line.substr(end)).starts_with('=')) return;
+  const std::optional<LineIndex> listed =
+      tables_.Options.SkipFormDefs ? std::nullopt : std::optional(tables_.LineCount() - 1);
+  recorder_.Notes().DesignerSettings.push_back(
+      {listed, *designerObjects_.back(), tables_.AddName(line.substr(0, end))});
 }
 
 void ModuleParser::RecordControl(const DesignerObject& control) {

@@ -1,8 +1,10 @@
 /// Takes one file through the parse pass, line by line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/evaluator.h"
 #include "engine/conditions.h"
@@ -37,6 +39,7 @@ class ModuleParser {
   void BeginDesigner();
   void DesignerLine(std::string_view line);
   void RecordControl(const DesignerObject& control);
+  void NoteSetting(std::string_view line, bool isProperty);
   void BeginCode();
   void CodeLine(std::string_view line);
   void List(std::string_view text, int fileLine);
@@ -57,6 +60,10 @@ class ModuleParser {
   Section section_ = Section::Code;
   int fileLine_ = -1;
   int designerDepth_ = 0;
+  /// For each open Begin block, the type of its control where that may be one of the project's.
+  std::vector<std::optional<NameId>> designerObjects_;
+  /// The depth of BeginProperty blocks, whose lines set a property's own properties.
+  int propertyDepth_ = 0;
   int recordsInFile_ = 0;
   /// The listing line being put together.
   std::string entry_;

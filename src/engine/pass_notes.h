@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/element.h"
@@ -59,6 +60,28 @@ struct Allocation {
   bool AtStartUp = false;
 };
 
+/// A call that names a member in a string: CallByName obj, "Refresh", VbMethod.
+struct CallByName {
+  LineIndex Line = 0;
+  std::string Member;
+  quilmar::Role Role = Role::Read;
+};
+
+/// A script engine's AddObject "name", object: scripts may use whatever the object offers.
+struct ScriptObject {
+  LineIndex Line = 0;
+  /// The object as a qualified name, such as Me or m_host.Settings.
+  std::vector<std::string> Parts;
+};
+
+/// A property that a form's designer block sets for one of its controls.
+struct DesignerSetting {
+  /// The listed line; none where the designer block is not listed.
+  std::optional<LineIndex> Line;
+  NameId ControlType{};
+  NameId Property{};
+};
+
 /// Every list is in reading order.
 struct PassNotes {
   std::vector<ModuleNotes> Modules;
@@ -66,6 +89,9 @@ struct PassNotes {
   std::vector<MemberUse> Members;
   std::vector<Declaration> Declarations;
   std::vector<Allocation> Allocations;
+  std::vector<CallByName> CallsByName;
+  std::vector<ScriptObject> ScriptObjects;
+  std::vector<DesignerSetting> DesignerSettings;
 };
 
 }  // namespace quilmar

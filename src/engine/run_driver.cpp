@@ -9,6 +9,7 @@
 #include "engine/implicit_uses.h"
 #include "engine/language.h"
 #include "engine/nesting_error.h"
+#include "engine/outside_uses.h"
 #include "engine/parse_pass.h"
 #include "engine/pre_scan.h"
 #include "engine/resolution.h"
@@ -79,6 +80,7 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
 
   ResolveReferences(*tables, notes);
   MarkImplicitUses(*tables, notes, plan.Project.StartupObject);
+  MarkOutsideUses(*tables, notes);
   BuildMemIndex(*tables);
   tables->IsComplete = stop == StopRequest::None;
   return {tables->IsComplete ? RunOutcome::Finished : RunOutcome::Cancelled, std::move(tables)};

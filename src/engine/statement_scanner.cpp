@@ -93,9 +93,11 @@ StatementScanner::Next StatementScanner::KeywordStatement(TokenCursor& tokens, K
     return Next::Statement;
   }
 
+  const LineIndex line = tokens.Peek().Line;
   Clause clause{keywords_.Take(tokens, match)};
   if (keyword.Code == Code::EndOfBlock) recorder_.EndRoutine();
   if (keyword.Code == Code::Released) clause.Role = Role::Raise;
+  if (IsCallByName(keyword.Text)) expressions_.NoteCallByName(tokens, line);
   switch (keyword.Meaning) {
     case Meaning::Then:
     case Meaning::Else: return Next::Statement;

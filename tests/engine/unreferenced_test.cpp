@@ -180,6 +180,34 @@ Property Let Cell(n, v): End Property)"),
   {"NewObjectGoesToPropertySet",
    {Account, Program("Property Get Own(): End Property 'dead\nProperty Set Own(v): v.Deposit: End Property",
                      "Set Own = New Account\nAccount.Deposit")}},
+  {"ByNameAndThroughScripts",
+   {Module("Host.cls", R"(Public Sub Run(): End Sub
+Public Function Config() As Settings: End Function
+Public Colour As Palette
+Private Sub Hidden(): End Sub 'dead)"),
+    Module("Settings.cls", "Public Property Get Size(): End Property\nPublic Sub Reset(): End Sub"),
+    Module("Palette.cls", "Public Property Get Red(): End Property"),
+    Module("Other.cls", R"(Public Sub Run(): End Sub 'dead
+Public Sub Refresh(): End Sub
+Public Property Let Mode(v): End Property 'dead
+Public Property Get Mode(): End Property)"),
+    Program("Public Shared As New Host",
+            "Dim sc As Object, o As Object\nsc.AddObject \"host\", Shared, True\n"
+            "CallByName o, \"Refresh\", VbMethod\nPrint CallByName(o, \"Mode\", VbGet)")}},
+  {"ByTheFormDesignerAndThePropertiesWindow",
+   {Designed("Dial.ctl", "UserControl", "", R"(Public Property Get Layout(): End Property
+Public Property Let Layout(v): End Property
+Public Property Get Font(): End Property
+Public Property Set Font(v): End Property
+Public Property Get Speed(): End Property
+Public Property Let Speed(v): End Property
+Public Property Get Idle(): End Property 'dead
+Public Property Let Idle(v): End Property 'dead
+Private Sub UserControl_InitProperties()
+  Speed = 1
+End Sub)"),
+    Designed("Panel.frm", "Form",
+             "Begin Bank.Dial dial1\nLayout = 2\nBeginProperty Font {0BE3}\nIdle = 1\nEndProperty\nEnd\n", "")}},
   {"AccessorsPairUp",
    {Module("Box.cls", R"(Friend Property Let Size(v): End Property
 Public Property Get Size(): End Property 'dead

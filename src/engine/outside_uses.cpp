@@ -1,0 +1,177 @@
+#include "engine/outside_uses.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/scope_rules.h"
+#include "platform/text.h"
+
+namespace quilmar {
+namespace {
+
+class OutsideUses {
+ public:
+  OutsideUses(RunTables& tables, const PassNotes& notes)
+      : tables_(tables), notes_(notes), scope_(tables), interfaces_(tables.ModuleCount()) {
+    for (int number = 0; number < tables.MemTable.Count(); ++number) {
+      const auto element = static_cast<ElementId>(number);
+      const std::vector<Definition>& definitions = tables.MemTable[element].Definitions;
+      for (int index = 0; index < std::ssize(definitions); ++index) {
+        if (!definitions[index].IsPublic) continue;
+        interfaces_[tables.ModuleOf(definitions[index].Line)].push_back({element, index});
+      }
+    }
+    for (ModuleIndex module = 0; module < tables.ModuleCount(); ++module) {
+      if (!notes.Modules[module].IsStandard) objectModules_.push_back(module);
+    }
+  }
+
+  void MarkCallsByName() {
+    for (const CallByName& call : notes_.CallsByName) {
+      // A program may define a CallByName of its own.
+      const NameRecord* own = tables_.FindName("CallByName");
+      if (own != nullptr && scope_.FindDef(*own, scope_.PlaceOf(call.Line), Role::Read)) continue;
+      const NameRecord* name = tables_.FindName(call.Member);
+      if (name == nullptr) continue;
+      const Occurrence use{.Line = call.Line, .Role = call.Role};
+      for (const ModuleIndex module : objectModules_) {
+        for (const DefinitionRef member : scope_.FindPublicInModule(*name, module, use)) {
+          KeepOnLine(member, call.Line);
+        }
+      }
+    }
+  }
+
+  /// Scripts use what the object offers, and what that in turn gives them.
+  void MarkScriptObjects() {
+    for (const ScriptObject& script : notes_.ScriptObjects) {
+      std::vector<ModuleIndex> classes = ClassesOf(script);
+      for (std::size_t at = 0; at < classes.size(); ++at) {
+        for (const DefinitionRef member : interfaces_[classes[at]]) {
+          KeepOnLine(member, script.Line);
+          for (const ModuleIndex more : TypeModules(tables_[member])) {
+            if (std::ranges::find(classes, more) == classes.end()) classes.push_back(more);
+          }
+        }
+      }
+    }
+  }
+
+  /// A designer block sets a user control's properties through their Let or Set.
+  void MarkDesignerSettings() {
+    for (const DesignerSetting& setting : notes_.DesignerSettings) {
+      const Occurrence use{.Role = Role::Let};
+      for (const ModuleIndex module : tables_.Names[setting.ControlType].Modules) {
+        for (const DefinitionRef property :
+             scope_.FindPublicInModule(tables_.Names[setting.Property], module, use)) {
+          if (setting.Line) {
+            KeepOnLine(property, *setting.Line);
+          } else {
+            tables_[property].Keep(Keeper::Designer);
+          }
+        }
+      }
+    }
+  }
+
+  /// The Properties window reads a user control's property through its Get, and writes it
+  /// through its Let or Set; using any of them uses all.
+  void MarkAccessors() {
+    for (ModuleIndex module = 0; module < tables_.ModuleCount(); ++module) {
+      if (!HasExtension(tables_.FilePaths[module], ".ctl")) continue;
+      for (const DefinitionRef accessor : interfaces_[module]) {
+        const Definition& definition = tables_[accessor];
+        if (!definition.Referenced || !IsAccessor(definition)) continue;
+        const NameRecord& name = tables_.NameOf(accessor.Element);
+        for (const DefinitionRef other :
+             scope_.Within(name.InModules, tables_.ModuleLines(module))) {
+          if (IsAccessor(tables_[other]) && !tables_[other].Referenced) {
+            tables_[other].Keep(Keeper::Accessor);
+          }
+        }
+      }
+    }
+  }
+
+  /// Each kept definition's element gets an occurrence on the line that keeps it.
+  void AddKeepingLines() {
+    std::ranges::sort(keepingLines_, {}, [](const KeepingLine& kept) { return kept.Line; });
+    for (const KeepingLine& kept : keepingLines_) {
+      std::vector<Occurrence>& occurrences = tables_.MemTable[kept.Element].Occurrences;
+      const auto place = std::ranges::upper_bound(occurrences, kept.Line, {}, &Occurrence::Line);
+      const bool alreadyThere = std::any_of(
+          std::ranges::lower_bound(occurrences, kept.Line, {}, &Occurrence::Line), place,
+          [&](const Occurrence& occurrence) { return occurrence.Code == kept.Code; });
+      if (!alreadyThere) occurrences.insert(place, {.Line = kept.Line, .Code = kept.Code});
+    }
+  }
+
+ private:
+  struct KeepingLine {
+    ElementId Element{};
+    LineIndex Line = 0;
+    quilmar::Code Code = Code::Plain;
+  };
+
+  static bool IsAccessor(const Definition& definition) {
+    return definition.Entity == Entity::PropertyGet || definition.Entity == Entity::PropertyLet ||
+           definition.Entity == Entity::PropertySet;
+  }
+
+  void KeepOnLine(DefinitionRef definition, LineIndex line) {
+    tables_[definition].Referenced = true;
+    keepingLines_.push_back({definition.Element, line, tables_[definition].Code});
+  }
+
+  const std::vector<ModuleIndex>& TypeModules(const Definition& definition) const {
+    static const std::vector<ModuleIndex> none;
+    return definition.TypeName ? tables_.Names[*definition.TypeName].Modules : none;
+  }
+
+  /// The classes of the object that a script is given, as far as declarations tell.
+  std::vector<ModuleIndex> ClassesOf(const ScriptObject& script) const {
+    const NameRecord* head = tables_.FindName(script.Parts.front());
+    if (head == nullptr) return {};
+    std::vector<ModuleIndex> classes;
+    if (EqualsNoCase(script.Parts.front(), "Me")) {
+      classes.push_back(tables_.ModuleOf(script.Line));
+    } else if (const auto found = scope_.FindDef(*head, scope_.PlaceOf(script.Line), Role::Read)) {
+      classes = TypeModules(tables_[found->First]);
+    } else {
+      classes = head->Modules;
+    }
+    for (std::size_t part = 1; part < script.Parts.size() && !classes.empty(); ++part) {
+      const NameRecord* name = tables_.FindName(script.Parts[part]);
+      std::vector<ModuleIndex> next;
+      for (const ModuleIndex module : classes) {
+        const auto member =
+            name != nullptr ? scope_.FindInModule(*name, module, Role::Read) : std::nullopt;
+        if (member) next = TypeModules(tables_[member->First]);
+      }
+      classes = std::move(next);
+    }
+    return classes;
+  }
+
+  RunTables& tables_;
+  const PassNotes& notes_;
+  const ScopeRules scope_;
+  /// By module, its public members.
+  std::vector<std::vector<DefinitionRef>> interfaces_;
+  std::vector<ModuleIndex> objectModules_;
+  std::vector<KeepingLine> keepingLines_;
+};
+
+}  // namespace
+
+void MarkOutsideUses(RunTables& tables, const PassNotes& notes) {
+  OutsideUses uses(tables, notes);
+  uses.MarkCallsByName();
+  uses.MarkScriptObjects();
+  uses.MarkDesignerSettings();
+  uses.MarkAccessors();
+  uses.AddKeepingLines();
+}
+
+}  // namespace quilmar
