@@ -61,10 +61,7 @@ std::vector<Token> CodeTokens(TokenCursor tokens) {
 class OutlineReader {
  public:
   explicit OutlineReader(const RunTables& run)
-      : keywords_(run.TranslateTable),
-        evaluator_(run.CondSymbols),
-        conditions_(evaluator_, run.Syntax),
-        lexer_(run.Syntax) {}
+      : keywords_(run.TranslateTable), conditions_(run.Switches, run.Syntax), lexer_(run.Syntax) {}
 
   Outline Read(std::string_view bytes) && {
     while (!bytes.empty()) {
@@ -136,7 +133,6 @@ class OutlineReader {
 
   const KeywordTable& keywords_;
   /// Silent, since the run has already told the user about any faulty condition.
-  CEval evaluator_;
   Conditions conditions_;
   Lexer lexer_;
   Outline outline_;

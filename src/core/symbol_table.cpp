@@ -31,6 +31,15 @@ std::optional<int> CSymbolTable::ItemIndex(std::string_view nameOrIndex, Prompts
   return index;
 }
 
+void CSymbolTable::Assign(std::string_view name, double value, std::string_view text) {
+  if (const std::optional<int> index = ItemIndex(name)) {
+    SetValue(*index, value);
+    SetText(*index, text);
+  } else {
+    AddItem(name, value, text);
+  }
+}
+
 void CSymbolTable::AddItem(std::string_view name, double value, std::string_view text) {
   symbols_.push_back({std::string(name), value, std::string(text)});
 }

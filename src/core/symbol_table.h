@@ -21,6 +21,8 @@ class CSymbolTable {
   /// The same for a name or an index in digits; the user is told when there is no such entry.
   std::optional<int> ItemIndex(std::string_view nameOrIndex, Prompts& prompts) const;
   void AddItem(std::string_view name, double value, std::string_view text);
+  /// Changes the symbol, or adds it when there is none of that name.
+  void Assign(std::string_view name, double value, std::string_view text);
 
   const std::string& Item(int index) const;
   /// To four decimals.

@@ -1,8 +1,11 @@
 #include "engine/conditions.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
+#include "core/arithmetic.h"
 #include "engine/nesting_error.h"
 #include "platform/text.h"
 
@@ -25,15 +28,65 @@ Directive TakeDirective(std::string_view& text) {
   return word == "CONST" ? Directive::Const : Directive::None;
 }
 
+std::string_view WithoutThen(std::string_view condition) {
+  return condition.substr(0, ToUpper(condition).rfind(" THEN"));
+}
+
+CEval MakeEvaluator(const CSymbolTable& symbols, Prompts* prompts) {
+  return prompts != nullptr ? CEval(symbols, *prompts) : CEval(symbols);
+}
+
 }  // namespace
+
+bool SwitchScope::IsFixed(std::string_view name) const {
+  return std::ranges::any_of(Fixed,
+                             [&](const std::string& each) { return EqualsNoCase(each, name); });
+}
 
 std::string_view DirectiveText(std::string_view line) {
   return Trim(line.substr(0, line.find('\'')));
 }
 
+bool NamesSwitch(std::string_view condition) {
+  static constexpr std::array Constants = {"true", "false", "and", "or",  "not",
+                                           "xor",  "eqv",   "imp", "mod", "then"};
+  for (std::size_t at = 0; at < condition.size();) {
+    if (!Letters.Has(condition[at]) && condition[at] != '_') {
+      // A number's digits, and the letters of &H1F, belong to the number.
+      if (IsDigit(condition[at]) || condition[at] == '&') {
+        while (at < condition.size() && (Letters.Has(condition[at]) || IsDigit(condition[at]) ||
+                                         condition[at] == '&' || condition[at] == '.')) {
+          ++at;
+        }
+      } else {
+        ++at;
+      }
+      continue;
+    }
+    std::size_t end = at;
+    while (end < condition.size() &&
+           (Letters.Has(condition[end]) || IsDigit(condition[end]) || condition[end] == '_')) {
+      ++end;
+    }
+    const std::string word = ToLower(condition.substr(at, end - at));
+    const bool constant = std::ranges::find(Constants, word) != Constants.end();
+    if (!constant && !IsFunction(word)) return true;
+    at = end;
+  }
+  return false;
+}
+
+Conditions::Conditions(const SwitchScope& scope, const LanguageSyntax& syntax, Prompts* prompts)
+    : scope_(scope),
+      syntax_(syntax),
+      symbols_(scope.Start),
+      evaluator_(MakeEvaluator(symbols_, prompts)),
+      quietEvaluator_(symbols_) {}
+
 LineKind Conditions::Classify(std::string_view line) {
   if (pending_.empty() && !IsDirective(line)) {
-    return IsActive() ? LineKind::Active : LineKind::Inactive;
+    if (IsActive()) return LineKind::Active;
+    return MayBeActive() ? LineKind::Inactive : LineKind::Excluded;
   }
   const std::string_view text = DirectiveText(line);
   pending_ += text;
@@ -54,30 +107,78 @@ bool Conditions::IsDirective(std::string_view line) const {
 
 void Conditions::Obey(std::string_view directive) {
   switch (TakeDirective(directive)) {
-    case Directive::If:
+    case Directive::If: {
       if (CondDepth() == MaxDepth) throw NestingError();
       ++conditionCount_;
-      blocks_.push_back(IsActive() ? Evaluate(directive) : Branch::Settled);
+      const bool parentIsActive = IsActive();
+      const bool parentMayBeActive = MayBeActive();
+      Block block{.State = parentIsActive ? Branch::Waiting : Branch::Settled};
+      EnterBranch(block, directive, parentMayBeActive);
+      blocks_.push_back(block);
       return;
-    case Directive::ElseIf:
-      blocks_.back() = blocks_.back() == Branch::Waiting ? Evaluate(directive) : Branch::Settled;
+    }
+    case Directive::ElseIf: {
+      Block& block = blocks_.back();
+      if (block.State == Branch::Active) block.State = Branch::Settled;
+      EnterBranch(block, directive, ParentMayBeActive());
       return;
-    case Directive::Else:
-      blocks_.back() = blocks_.back() == Branch::Waiting ? Branch::Active : Branch::Settled;
+    }
+    case Directive::Else: {
+      Block& block = blocks_.back();
+      EnterElse(block, ParentMayBeActive());
       return;
+    }
     case Directive::EndIf:
       if (blocks_.empty()) throw NestingError();
       blocks_.pop_back();
       return;
     case Directive::Const:
+      if (IsActive()) Define(directive);
+      return;
     case Directive::None: return;
   }
 }
 
-Conditions::Branch Conditions::Evaluate(std::string_view condition) {
-  condition = condition.substr(0, ToUpper(condition).rfind(" THEN"));
+bool Conditions::ParentMayBeActive() const {
+  return blocks_.size() < 2 || blocks_[blocks_.size() - 2].MayBeActive;
+}
+
+void Conditions::EnterBranch(Block& block, std::string_view condition, bool parentMayBeActive) {
+  condition = WithoutThen(condition);
+  const bool variable = NamesSwitch(condition);
+  // Only a branch that is still waiting is evaluated, as the language does; a constant one is
+  // worked out in any case, since it decides whether the branch is a comment.
+  const bool evaluate = block.State == Branch::Waiting || (block.Constant && !variable);
+  const bool holds = evaluate && IsTrue(condition, block.State == Branch::Waiting);
+  if (block.State == Branch::Waiting && holds) block.State = Branch::Active;
+
+  block.MayBeActive = parentMayBeActive && !block.Taken && (variable || holds);
+  if (variable) {
+    block.Constant = false;
+  } else if (block.Constant && holds) {
+    block.Taken = true;
+  }
+}
+
+void Conditions::EnterElse(Block& block, bool parentMayBeActive) const {
+  block.State = block.State == Branch::Waiting ? Branch::Active : Branch::Settled;
+  block.MayBeActive = parentMayBeActive && !block.Taken;
+}
+
+bool Conditions::IsTrue(std::string_view condition, bool report) {
   // The value counts as the whole number nearest to it.
-  return std::abs(evaluator_.Calculate(condition)) > 0.5 ? Branch::Active : Branch::Waiting;
+  CEval& evaluator = report ? evaluator_ : quietEvaluator_;
+  return std::abs(evaluator.Calculate(condition)) > 0.5;
+}
+
+void Conditions::Define(std::string_view assignment) {
+  assignment = assignment.substr(0, assignment.find('\''));
+  const std::size_t equals = assignment.find('=');
+  if (equals == std::string_view::npos) return;
+  const std::string_view name = Trim(assignment.substr(0, equals));
+  if (name.empty() || scope_.IsFixed(name)) return;
+  const std::string_view expression = Trim(assignment.substr(equals + 1));
+  symbols_.Assign(name, evaluator_.Calculate(expression), expression);
 }
 
 }  // namespace quilmar

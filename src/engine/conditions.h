@@ -1,4 +1,4 @@
-/// Follows #If, #ElseIf, #Else and #End If through one file.
+/// Follows #If, #ElseIf, #Else, #End If and #Const through one file.
 #pragma once
 
 #include <string>
@@ -6,18 +6,38 @@
 #include <vector>
 
 #include "core/evaluator.h"
+#include "core/symbol_table.h"
 #include "engine/syntax.h"
+#include "platform/prompts.h"
 
 namespace quilmar {
 
-enum class LineKind { Active, Inactive, Directive };
+/// A #Const holds in its own module, from its line on. Before that, and in the modules that do not
+/// define a name, the switches of the project hold, unless the user has fixed a value for all.
+struct SwitchScope {
+  /// What holds at the start of every module.
+  CSymbolTable Start;
+  /// The names whose values the user has chosen; no #Const changes them.
+  std::vector<std::string> Fixed;
+
+  bool IsFixed(std::string_view name) const;
+};
+
+enum class LineKind {
+  Active,
+  /// Other switch values would compile it.
+  Inactive,
+  /// No switch values would compile it, as under #If 0: it is a comment.
+  Excluded,
+  Directive,
+};
 
 class Conditions {
  public:
   static constexpr int MaxDepth = 10;
 
-  Conditions(CEval& evaluator, const LanguageSyntax& syntax)
-      : evaluator_(evaluator), syntax_(syntax) {}
+  /// Without `prompts`, faulty conditions are not reported.
+  Conditions(const SwitchScope& scope, const LanguageSyntax& syntax, Prompts* prompts = nullptr);
 
   /// Give it every line of the file in turn. Throws `NestingError`.
   LineKind Classify(std::string_view line);
@@ -26,6 +46,9 @@ class Conditions {
   /// The number of #If lines met so far.
   int ConditionCount() const { return conditionCount_; }
 
+  /// The switches as they stand at the line last classified.
+  const CSymbolTable& Symbols() const { return symbols_; }
+
  private:
   enum class Branch {
     Active,
@@ -33,14 +56,34 @@ class Conditions {
     Settled,  ///< Inactive up to the #End If.
   };
 
-  bool IsActive() const { return blocks_.empty() || blocks_.back() == Branch::Active; }
+  struct Block {
+    Branch State = Branch::Active;
+    /// Whether some switch values would make the current branch active.
+    bool MayBeActive = true;
+    /// Whether the conditions so far name no switch, so that constants alone decide.
+    bool Constant = true;
+    /// Whether a branch was taken while constants alone decided, so that no later one can be.
+    bool Taken = false;
+  };
+
+  bool IsActive() const { return blocks_.empty() || blocks_.back().State == Branch::Active; }
+  bool MayBeActive() const { return blocks_.empty() || blocks_.back().MayBeActive; }
+  /// The same for the block around the innermost one.
+  bool ParentMayBeActive() const;
   bool IsDirective(std::string_view line) const;
   void Obey(std::string_view directive);
-  Branch Evaluate(std::string_view condition);
+  void EnterBranch(Block& block, std::string_view condition, bool parentMayBeActive);
+  void EnterElse(Block& block, bool parentMayBeActive) const;
+  bool IsTrue(std::string_view condition, bool report);
+  void Define(std::string_view assignment);
 
-  CEval& evaluator_;
+  const SwitchScope& scope_;
   const LanguageSyntax& syntax_;
-  std::vector<Branch> blocks_;
+  CSymbolTable symbols_;
+  CEval evaluator_;
+  /// For the conditions that the language itself would not evaluate.
+  CEval quietEvaluator_;
+  std::vector<Block> blocks_;
   /// The part of a continued directive that has been read.
   std::string pending_;
   int conditionCount_ = 0;
@@ -48,5 +91,8 @@ class Conditions {
 
 /// A directive line without its leading blanks and its comment.
 std::string_view DirectiveText(std::string_view line);
+
+/// Whether `condition` depends on a switch, and not on constants alone: #If 0 and #If False do not.
+bool NamesSwitch(std::string_view condition);
 
 }  // namespace quilmar

@@ -4,11 +4,12 @@
 
 namespace quilmar {
 
-void LocatedPrompts::SetLocation(const Path& file, int lineNumber) {
-  location_ = FileNameOf(file) + ", line " + std::to_string(lineNumber) + ": ";
-}
+void LocatedPrompts::SetFile(const Path& file) { file_ = FileNameOf(file); }
 
-void LocatedPrompts::Message(const std::string& text) { user_.Message(location_ + text); }
+void LocatedPrompts::Message(const std::string& text) {
+  if (file_.empty()) return user_.Message(text);
+  user_.Message(file_ + ", line " + std::to_string(line_) + ": " + text);
+}
 
 bool LocatedPrompts::Confirm(const std::string& question) { return user_.Confirm(question); }
 

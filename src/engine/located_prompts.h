@@ -18,7 +18,13 @@ class LocatedPrompts : public Prompts {
 
   /// The place that later messages name: the file, of which only the name is shown, and the line
   /// in it, counting from 1.
-  void SetLocation(const Path& file, int lineNumber);
+  void SetLocation(const Path& file, int lineNumber) {
+    SetFile(file);
+    SetLine(lineNumber);
+  }
+  void SetFile(const Path& file);
+  /// Called for every line, so it only takes note.
+  void SetLine(int lineNumber) { line_ = lineNumber; }
 
   void Message(const std::string& text) override;
   bool Confirm(const std::string& question) override;
@@ -30,7 +36,8 @@ class LocatedPrompts : public Prompts {
  private:
   Prompts& user_;
   /// Empty until a location is set; the messages before that go on as they are.
-  std::string location_;
+  std::string file_;
+  int line_ = 0;
 };
 
 }  // namespace quilmar

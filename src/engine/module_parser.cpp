@@ -15,12 +15,13 @@ ModuleParser::ModuleParser(std::string_view text, RunTables& tables, PassNotes& 
       prompts_(prompts),
       module_(tables.ModuleCount()),
       recorder_(tables, notes, trace),
-      evaluator_(tables.CondSymbols, prompts),
-      conditions_(evaluator_, tables.Syntax),
+      located_(prompts),
+      conditions_(tables.Switches, tables.Syntax, &located_),
       lexer_(tables.Syntax),
       statements_(recorder_, keywords),
       rest_(text) {
   tables.ModuleStarts.push_back(tables.LineCount());
+  located_.SetFile(tables.FilePaths[module_]);
   keywords.BeginModule(recorder_.Module());
   if (IsFormLike(tables.FilePaths[module_])) {
     BeginDesigner();
@@ -125,6 +126,7 @@ void ModuleParser::BeginCode() {
 }
 
 void ModuleParser::CodeLine(std::string_view line) {
+  located_.SetLine(fileLine_ + 1);
   const LineKind kind = conditions_.Classify(line);
   if (kind == LineKind::Active && tables_.Syntax.HasTokens(line)) {
     List(line, fileLine_);

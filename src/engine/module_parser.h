@@ -10,6 +10,7 @@
 #include "engine/conditions.h"
 #include "engine/keyword_reader.h"
 #include "engine/lexer.h"
+#include "engine/located_prompts.h"
 #include "engine/module_header.h"
 #include "engine/recorder.h"
 #include "engine/statement_scanner.h"
@@ -51,7 +52,8 @@ class ModuleParser {
   const ModuleIndex module_;
 
   Recorder recorder_;
-  CEval evaluator_;
+  /// Says where a faulty condition stands.
+  LocatedPrompts located_;
   Conditions conditions_;
   Lexer lexer_;
   StatementScanner statements_;

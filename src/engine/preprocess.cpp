@@ -1,6 +1,7 @@
 #include "engine/preprocess.h"
 
 #include "core/evaluator.h"
+#include "engine/located_prompts.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/text.h"
@@ -21,12 +22,15 @@ void StoreIncludeOptions(const RunOptions& options, Settings& settings) {
 }
 
 /// Assigns the file's own constants, and then the project's, which take precedence.
-void ProcessCC(std::string_view text, RunPlan& plan, Prompts& prompts) {
+void ProcessCC(std::string_view text, const Path& path, RunPlan& plan, Prompts& prompts) {
   constexpr std::string_view Directive = "#Const ";
-  while (!text.empty()) {
+  LocatedPrompts located(prompts);
+  located.SetFile(path);
+  for (int lineNumber = 1; !text.empty(); ++lineNumber) {
     const std::string_view line = TrimLeft(TakeLine(text));
     if (line.starts_with('#') && StartsWithNoCase(line, Directive)) {
-      AssignSymbol(plan.CondSymbols, line.substr(Directive.size()), prompts);
+      located.SetLine(lineNumber);
+      AssignSymbol(plan.CondSymbols, line.substr(Directive.size()), located);
     }
   }
   for (const std::string& assignment : plan.Project.CondCompList) {
@@ -54,7 +58,7 @@ bool ScanFiles(RunPlan& plan, Prompts& prompts, RunObserver& observer) {
     }
     plan.TotalBytes += std::ssize(text);
     observer.Status("Scanning Compiler options:" + FileNameOf(path));
-    ProcessCC(text, plan, prompts);
+    ProcessCC(text, path, plan, prompts);
   }
   return true;
 }
@@ -78,6 +82,7 @@ std::optional<RunPlan> Process(std::vector<Path> files, const ProjectInfo& proje
   observer.Status("");
   if (!scanned) return std::nullopt;
   AssignPlatform(plan.CondSymbols, services.User);
+  plan.Collected = plan.CondSymbols;
   return plan;
 }
 
@@ -88,13 +93,39 @@ void AssignSymbol(CSymbolTable& symbols, std::string_view assignment, Prompts& p
 
   const std::string_view name = Trim(assignment.substr(0, equals));
   const std::string_view expression = Trim(assignment.substr(equals + 1));
-  const double value = CEval(symbols, prompts).Calculate(expression);
-  if (const std::optional<int> index = symbols.ItemIndex(name)) {
-    symbols.SetValue(*index, value);
-    symbols.SetText(*index, expression);
-  } else {
-    symbols.AddItem(name, value, expression);
+  symbols.Assign(name, CEval(symbols, prompts).Calculate(expression), expression);
+}
+
+SwitchScope StartingSwitches(const RunPlan& plan) {
+  SwitchScope scope;
+  // The user has seen any faults of these expressions already.
+  const auto assign = [&](std::string_view assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos) return;
+    const std::string_view expression = Trim(assignment.substr(equals + 1));
+    scope.Start.Assign(Trim(assignment.substr(0, equals)), CEval(scope.Start).Calculate(expression),
+                       expression);
+  };
+  assign("True = -1");
+  assign("False = 0");
+  for (const std::string& assignment : plan.Project.CondCompList) {
+    assign(std::string_view(assignment).substr(0, assignment.find('\'')));
   }
+  for (const char* platform : {"Win32", "Win16"}) {
+    if (const std::optional<int> index = plan.Collected.ItemIndex(platform)) {
+      scope.Start.Assign(platform, plan.Collected.Value(*index), plan.Collected.Text(*index));
+    }
+  }
+  // What the user changed on the switch page, or added there, holds everywhere.
+  for (int index = 0; index < plan.CondSymbols.Count(); ++index) {
+    const std::string& name = plan.CondSymbols.Item(index);
+    const double value = plan.CondSymbols.Value(index);
+    const std::optional<int> collected = plan.Collected.ItemIndex(name);
+    if (collected && plan.Collected.Value(*collected) == value) continue;
+    scope.Start.Assign(name, value, plan.CondSymbols.Text(index));
+    scope.Fixed.push_back(name);
+  }
+  return scope;
 }
 
 }  // namespace quilmar

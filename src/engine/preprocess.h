@@ -8,6 +8,7 @@
 
 #include "core/services.h"
 #include "core/symbol_table.h"
+#include "engine/conditions.h"
 #include "engine/project_file.h"
 #include "engine/run_observer.h"
 #include "engine/run_options.h"
@@ -19,7 +20,10 @@ struct RunPlan {
   std::vector<Path> FilePaths;
   ProjectInfo Project;
   RunOptions Options;
+  /// The switches as the user leaves them: one value for each name.
   CSymbolTable CondSymbols;
+  /// The same as the files and the project gave them, before the user had a say.
+  CSymbolTable Collected;
   std::int64_t TotalBytes = 0;
 };
 
@@ -28,6 +32,10 @@ struct RunPlan {
 std::optional<RunPlan> Process(std::vector<Path> files, const ProjectInfo& project,
                                const RunOptions& options, const Services& services,
                                RunObserver& observer);
+
+/// What holds at the start of each module: the built-in and project switches, and whatever the
+/// user has changed.
+SwitchScope StartingSwitches(const RunPlan& plan);
 
 /// Defines or changes a switch from a text such as "DEBUG = 1". A text without "=" does nothing.
 void AssignSymbol(CSymbolTable& symbols, std::string_view assignment, Prompts& prompts);

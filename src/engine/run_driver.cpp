@@ -30,7 +30,7 @@ std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& langua
   ExpectAllocations(plan.TotalBytes * TableGrowth);
   auto tables = std::make_unique<RunTables>();
   tables->Options = plan.Options;
-  tables->CondSymbols = plan.CondSymbols;
+  tables->Switches = StartingSwitches(plan);
   tables->FilePaths = plan.FilePaths;
   tables->Syntax = language.Syntax;
   tables->Listing.Reserve(
@@ -114,8 +114,8 @@ void TrimFile(const RunPlan& plan, const Services& services) {
   }
 
   const LanguageSyntax syntax;
-  CEval evaluator(plan.CondSymbols, services.User);
-  Conditions conditions(evaluator, syntax);
+  const SwitchScope switches = StartingSwitches(plan);
+  Conditions conditions(switches, syntax, &services.User);
   std::string trimmed;
   try {
     for (std::string_view rest = source; !rest.empty();) {

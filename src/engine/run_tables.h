@@ -8,6 +8,7 @@
 
 #include "core/ansi_buffer.h"
 #include "core/symbol_table.h"
+#include "engine/conditions.h"
 #include "engine/element.h"
 #include "engine/hash_slots.h"
 #include "engine/keyword_table.h"
@@ -63,7 +64,7 @@ struct LineRange {
 struct RunTables {
   RunOptions Options;
   /// The switches that the run went by.
-  CSymbolTable CondSymbols;
+  SwitchScope Switches;
 
   // By module. A cancelled run has fewer `ModuleStarts` than files.
   std::vector<Path> FilePaths;
