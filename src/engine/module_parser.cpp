@@ -19,6 +19,7 @@ ModuleParser::ModuleParser(std::string_view text, RunTables& tables, PassNotes& 
       conditions_(tables.Switches, tables.Syntax, &located_),
       lexer_(tables.Syntax),
       statements_(recorder_, keywords),
+      inactive_(tables.TranslateTable, tables.Syntax, notes.InactiveNames),
       rest_(text) {
   tables.ModuleStarts.push_back(tables.LineCount());
   located_.SetFile(tables.FilePaths[module_]);
@@ -134,6 +135,7 @@ void ModuleParser::CodeLine(std::string_view line) {
   } else if (tables_.Options.ListSkipped) {
     List(kind == LineKind::Directive ? DirectiveText(line) : line, fileLine_);
   }
+  if (kind == LineKind::Inactive && section_ == Section::Code) InactiveLine(line);
   if (kind != LineKind::Active) return;
 
   if (section_ == Section::ClassHeader) {
@@ -143,6 +145,14 @@ void ModuleParser::CodeLine(std::string_view line) {
     trace_.TraceStep = "A3";
     statements_.ScanLine(lexer_.Tokens());
   }
+}
+
+void ModuleParser::InactiveLine(std::string_view line) {
+  const LineIndex last = tables_.LineCount() - 1;
+  if (tables_.Options.ListSkipped) return inactive_.AddLine(line, last, last, module_);
+  // Before the module's first listed line, the next one stands for the module.
+  const bool anyListed = tables_.LineCount() > tables_.ModuleStarts.back();
+  inactive_.AddLine(line, std::nullopt, anyListed ? last : tables_.LineCount(), module_);
 }
 
 void ModuleParser::List(std::string_view text, int fileLine) {

@@ -8,6 +8,7 @@
 
 #include "core/evaluator.h"
 #include "engine/conditions.h"
+#include "engine/inactive_names.h"
 #include "engine/keyword_reader.h"
 #include "engine/lexer.h"
 #include "engine/located_prompts.h"
@@ -43,6 +44,7 @@ class ModuleParser {
   void NoteSetting(std::string_view line, bool isProperty);
   void BeginCode();
   void CodeLine(std::string_view line);
+  void InactiveLine(std::string_view line);
   void List(std::string_view text, int fileLine);
 
   RunTables& tables_;
@@ -57,6 +59,7 @@ class ModuleParser {
   Conditions conditions_;
   Lexer lexer_;
   StatementScanner statements_;
+  InactiveNames inactive_;
 
   std::string_view rest_;
   Section section_ = Section::Code;

@@ -1,6 +1,7 @@
 #include "engine/outside_uses.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -75,6 +76,39 @@ class OutsideUses {
     }
   }
 
+  /// Another build compiles what this one leaves out, and needs what that code names. A name
+  /// counts for whatever an active use of it on that line could denote.
+  void MarkInactiveNames() {
+    static constexpr std::array Roles = {Role::Read,     Role::Let,  Role::Set,
+                                         Role::TypeName, Role::Jump, Role::Raise};
+    for (const InactiveName& mention : notes_.InactiveNames) {
+      const NameRecord* name = tables_.FindName(mention.Text);
+      if (name == nullptr) continue;
+      Place place = scope_.PlaceOf(mention.Anchor);
+      if (tables_.ModuleOf(mention.Anchor) != mention.Module) {
+        place = {{}, tables_.ModuleLines(mention.Module)};
+      }
+      for (const Role role : Roles) {
+        if (const std::optional<Denoted> denoted = scope_.FindDef(*name, place, role)) {
+          for (const DefinitionRef candidate : denoted->Candidates) {
+            if (tables_[candidate].Entity == denoted->Entity) KeepForInactive(candidate, mention);
+          }
+        }
+      }
+      if (!mention.IsMember) continue;
+      // Behind a dot it may be a member of any object, or a field of any type.
+      for (const ModuleIndex module : objectModules_) {
+        for (const Role role : {Role::Read, Role::Let, Role::Set}) {
+          const Occurrence use{.Role = role};
+          for (const DefinitionRef member : scope_.FindPublicInModule(*name, module, use)) {
+            KeepForInactive(member, mention);
+          }
+        }
+      }
+      for (const DefinitionRef field : name->InTypes) KeepForInactive(field, mention);
+    }
+  }
+
   /// The Properties window reads a user control's property through its Get, and writes it
   /// through its Let or Set; using any of them uses all.
   void MarkAccessors() {
@@ -117,6 +151,14 @@ class OutsideUses {
   static bool IsAccessor(const Definition& definition) {
     return definition.Entity == Entity::PropertyGet || definition.Entity == Entity::PropertyLet ||
            definition.Entity == Entity::PropertySet;
+  }
+
+  void KeepForInactive(DefinitionRef definition, const InactiveName& mention) {
+    if (mention.Line) {
+      KeepOnLine(definition, *mention.Line);
+    } else {
+      tables_[definition].Keep(Keeper::InactiveCode);
+    }
   }
 
   void KeepOnLine(DefinitionRef definition, LineIndex line) {
@@ -170,6 +212,7 @@ void MarkOutsideUses(RunTables& tables, const PassNotes& notes) {
   uses.MarkCallsByName();
   uses.MarkScriptObjects();
   uses.MarkDesignerSettings();
+  uses.MarkInactiveNames();
   uses.MarkAccessors();
   uses.AddKeepingLines();
 }

@@ -82,6 +82,18 @@ struct DesignerSetting {
   NameId Property{};
 };
 
+/// A name that a line under a false #If mentions.
+struct InactiveName {
+  std::string Text;
+  /// Whether it stands behind a dot.
+  bool IsMember = false;
+  /// The listed line, where inactive lines are listed.
+  std::optional<LineIndex> Line;
+  /// A listed line whose routine and module are those of the name, as far as there is one.
+  LineIndex Anchor = 0;
+  ModuleIndex Module = 0;
+};
+
 /// Every list is in reading order.
 struct PassNotes {
   std::vector<ModuleNotes> Modules;
@@ -92,6 +104,7 @@ struct PassNotes {
   std::vector<CallByName> CallsByName;
   std::vector<ScriptObject> ScriptObjects;
   std::vector<DesignerSetting> DesignerSettings;
+  std::vector<InactiveName> InactiveNames;
 };
 
 }  // namespace quilmar

@@ -223,6 +223,31 @@ Private Property Let Depth(v): End Property 'dead)"),
     Program("", "Dim b As Box\nIf b.Label = 1 Then Beep Else b.Size _\n= 2\nSet b.Owner = b")}},
 }), CaseName);
 
+INSTANTIATE_TEST_SUITE_P(OtherBuilds, Unreferenced, testing::ValuesIn(std::vector<Case>{
+  {"NeedWhatTheirCodeNames",
+   {Module("Api.bas", R"(#If VBA7 Then
+Private Declare PtrSafe Function GetTick Lib "k" () As LongPtr
+#Else
+Private Declare Function GetTick Lib "k" () As Long 'dead
+#End If
+Const UNUSED = 1 'dead
+Private Type Wide
+  Size As Long 'dead
+End Type
+#If DEBUG_TOOLS Then
+Sub Dump(ByVal UNUSED As Long)
+  Dim w As Wide
+  Trace
+End Sub
+#ElseIf 0 Then
+Sub Lost(): End Sub
+#End If
+#If False Then
+Trace UNUSED
+#End If
+Sub Trace(): End Sub)"), Program("", "")}},
+}), CaseName);
+
 INSTANTIATE_TEST_SUITE_P(Handlers, Unreferenced, testing::ValuesIn(std::vector<Case>{
   {"OfFormsAndControls",
    {Designed("Panel.frm", "MDIForm", "Begin VB.Menu mnu_File\nBegin VB.Menu mnuOpen\nEnd\nEnd\n", R"(
@@ -280,6 +305,20 @@ Sub Work(): End Sub)"),
   Project.ComponentFiles.clear();
   Analyse(files);
   EXPECT_THAT(UnreferencedLines(), testing::SizeIs(neverUsed.size() + 6));
+}
+
+TEST_F(Reach, AnInactiveLineIsShownWhereTheListingHoldsIt) {
+  const std::string code = "#If DEBUG Then\nTrace\n#End If\nSub Trace(): End Sub\n";
+  Options.ListSkipped = true;
+  AnalyseCode(code);
+  EXPECT_THAT(Occurrences("Trace"), ElementsAre("2 #", "4 # [SUB]"));
+
+  Options.ListSkipped = false;
+  AnalyseCode(code);
+  EXPECT_THAT(Occurrences("Trace"), ElementsAre("4 # [SUB]"));
+  const Definition& trace = Tables->MemTable[*Tables->FindMem("Trace")].Definitions[0];
+  EXPECT_TRUE(trace.Referenced);
+  EXPECT_TRUE(trace.KeptBy.Has(Keeper::InactiveCode));
 }
 
 using StartUp = EngineTest;
