@@ -29,7 +29,13 @@ std::string ListCaption(const RunTables& tables, const Criteria& criteria, int c
   return caption + Place(tables, criteria.Scope, projectFile);
 }
 
-std::string GridSummary(RefView view, const ListEntry& entry, int rows) {
+Keepers KeptBy(const ElementRecord& element) {
+  Keepers keepers;
+  for (const Definition& definition : element.Definitions) keepers.Add(definition.KeptBy);
+  return keepers;
+}
+
+std::string GridSummary(RefView view, const ListEntry& entry, int rows, Keepers keptBy) {
   const std::string name = AnsiToUtf8(Drawable(entry.Text));
   const std::string count = std::to_string(rows);
   if (view == RefView::UnreferencedDefinitions) {
@@ -38,7 +44,21 @@ std::string GridSummary(RefView view, const ListEntry& entry, int rows) {
   const char* verb = view == RefView::Definitions        ? "defined"
                      : view == RefView::ValueAssignments ? "assigned"
                                                          : "referenced";
-  return "[" + name + "] is " + verb + " in " + count + " lines";
+  std::string summary = "[" + name + "] is " + verb + " in " + count + " lines";
+  if (view == RefView::ValueAssignments || !keptBy.Any()) return summary;
+  static constexpr std::pair<Keeper, const char*> Users[] = {
+      {Keeper::Clients, "clients"},
+      {Keeper::Designer, "the form designer"},
+      {Keeper::Accessor, "the Properties window"},
+      {Keeper::InactiveCode, "other builds"},
+  };
+  const char* separator = ", and used by ";
+  for (const auto& [keeper, users] : Users) {
+    if (!keptBy.Has(keeper)) continue;
+    (summary += separator) += users;
+    separator = ", ";
+  }
+  return summary;
 }
 
 }  // namespace quilmar

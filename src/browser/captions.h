@@ -16,7 +16,11 @@ constexpr std::string_view Drawable(std::string_view text) { return text.substr(
 std::string ListCaption(const RunTables& tables, const Criteria& criteria, int count,
                         const std::string& projectFile);
 
-/// Such as "[Total] is referenced in 3 lines".
-std::string GridSummary(RefView view, const ListEntry& entry, int rows);
+/// Such as "[Total] is referenced in 3 lines". `keptBy` adds the uses that no line shows, as in
+/// "[Open] is referenced in 0 lines, and used by clients".
+std::string GridSummary(RefView view, const ListEntry& entry, int rows, Keepers keptBy = {});
+
+/// What keeps any of the element's definitions in use besides its lines.
+Keepers KeptBy(const ElementRecord& element);
 
 }  // namespace quilmar

@@ -30,14 +30,13 @@ enum class Entity : std::uint8_t {
   Allocation,  ///< A Set statement that gives a variable a new object.
 };
 
-/// What keeps a definition in use where the run's lines need not show it.
+/// What keeps a definition in use where no line of the run can show it. Scripts, calls by name
+/// and designer blocks that are listed have lines of their own.
 enum class Keeper : std::uint8_t {
   Clients = 1,       ///< Programs that use the component that it belongs to.
-  Scripts = 2,       ///< Scripts that are handed one of the project's objects.
-  Designer = 4,      ///< The form designer, which sets the properties of user controls.
-  InactiveCode = 8,  ///< Lines that other switch values would compile.
-  Accessor = 16,     ///< Another accessor of the same property, as the Properties window uses it.
-  LateBound = 32,    ///< A call through an object of unknown type, or by name.
+  Designer = 2,      ///< A designer block that is not listed, which sets a user control's property.
+  InactiveCode = 4,  ///< Lines that other switch values would compile, and are not listed.
+  Accessor = 8,      ///< Another accessor of the same property, as the Properties window uses it.
 };
 
 /// A set of keepers.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "browser/captions.h"
 #include "browser/grid_fill.h"
 #include "browser/lists.h"
 #include "browser/source_lines.h"
@@ -128,6 +129,21 @@ TEST_F(Grid, SourceLinesAreFoundByElementPatternAndControl) {
   EXPECT_EQ(FindLineBelow(Tables->Listing, 0, "total*"), std::nullopt);
   Tables->FormControls[0] = {"cmdGo\r\n  Caption = 1 \r\n  End"};
   EXPECT_THAT(ControlLines(*Tables, 0, "cmd"), ElementsAre("cmdGo", "Caption = 1"));
+}
+
+TEST(GridSummary, NamesTheUsesThatNoLineShows) {
+  const ListEntry open{"Open", 0};
+  Keepers keepers;
+  EXPECT_EQ(GridSummary(RefView::AllReferences, open, 2, keepers),
+            "[Open] is referenced in 2 lines");
+  keepers.Add(Keeper::InactiveCode);
+  keepers.Add(Keeper::Clients);
+  EXPECT_EQ(GridSummary(RefView::AllReferences, open, 0, keepers),
+            "[Open] is referenced in 0 lines, and used by clients, other builds");
+  EXPECT_EQ(GridSummary(RefView::Definitions, open, 1, keepers),
+            "[Open] is defined in 1 lines, and used by clients, other builds");
+  EXPECT_EQ(GridSummary(RefView::UnreferencedDefinitions, open, 1, keepers),
+            "Open has 1 Unreferenced Definition");
 }
 
 }  // namespace

@@ -307,6 +307,14 @@ Sub Work(): End Sub)"),
   EXPECT_THAT(UnreferencedLines(), testing::SizeIs(neverUsed.size() + 6));
 }
 
+TEST_F(Reach, AnUnlistedDesignerBlockStillSetsProperties) {
+  Analyse({Designed("Dial.ctl", "UserControl", "", "Public Property Let Layout(v): End Property"),
+           Designed("Panel.frm", "Form", "Begin Bank.Dial dial1\nLayout = 2\nEnd\n", "")});
+  const Definition& layout = Tables->MemTable[*Tables->FindMem("Layout")].Definitions[0];
+  EXPECT_TRUE(layout.KeptBy.Has(Keeper::Designer));
+  EXPECT_THAT(Occurrences("Layout"), testing::SizeIs(1));
+}
+
 TEST_F(Reach, AnInactiveLineIsShownWhereTheListingHoldsIt) {
   const std::string code = "#If DEBUG Then\nTrace\n#End If\nSub Trace(): End Sub\n";
   Options.ListSkipped = true;

@@ -88,7 +88,9 @@ void ReferencePanel::ShowReferences(const RunTables& tables, const Criteria& cri
   ShowWorking();
   grid_->Change(
       [&](clsFlexGrid& grid) { FillGrid(grid, tables, criteria, settings_.Grid, *entry); });
-  SetSummary(GridSummary(criteria.View, *entry, grid_->Grid().ListCount()));
+  const Keepers keptBy =
+      criteria.KeywordView() ? Keepers() : KeptBy(tables.MemTable[entry->AsElement()]);
+  SetSummary(GridSummary(criteria.View, *entry, grid_->Grid().ListCount(), keptBy));
   // A typed filter has gone with the rows that it had left.
   viewCombo_->ShowCurrentText();
   if (!keepGridPosition_) grid_->Choose(0);
