@@ -67,6 +67,22 @@ TEST_F(Grid, UnreferencedViewShowsOnlyDeadDefinitionsThatAreStillThere) {
   EXPECT_THAT(Rows("Limit", unreferenced), ElementsAre("-|c||0002 Private Const Limit = 1"));
 }
 
+TEST_F(Grid, AMemberListedWithItsTypeShowsItsOwnDefinitionAndUses) {
+  Analyse({Module("a.bas",
+                  "Enum Status\n bsLost\nEnd Enum\nType Book\n Title As String\nEnd Type\n"
+                  "Sub Show(b As Book, s As Status)\n Select Case s\n"
+                  "  Case bsLost: Print b.Title\n End Select\nEnd Sub\n")});
+  EXPECT_THAT(Rows("bsLost", {.CategoryCode = Category::Enums}),
+              ElementsAre("-|a||0003 bsLost", " |a||0010 Case bsLost: Print b.Title"));
+  EXPECT_THAT(Rows("Title", {.CategoryCode = Category::Udts}),
+              ElementsAre("-|a||0006 Title As String", " |a||0010 Case bsLost: Print b.Title"));
+  EXPECT_THAT(Rows("Title", {.CategoryCode = Category::Udts, .View = RefView::Definitions}),
+              ElementsAre("-|a||0006 Title As String"));
+  // The type itself keeps to its own lines, which its members do not share.
+  EXPECT_THAT(Rows("Status", {.CategoryCode = Category::Enums}),
+              ElementsAre("-|a||0002 Enum Status", " |a||0008 Sub Show(b As Book, s As Status)"));
+}
+
 TEST_F(Grid, ShowsAControlOnTheLineThatStandsForTheDesigner) {
   AnalyseProject(ExampleProject());
   options_ = {.Enhance = true, .ContextView = true};
