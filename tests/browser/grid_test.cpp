@@ -121,8 +121,23 @@ TEST_F(Grid, FilterKeepsMatchesFromTheCurrentRowDownLowestFirst) {
   grid_.CollapseAll();
   grid_.SetListIndex(2);
   ASSERT_TRUE(FilterRefs(grid_, "*000# *L*"));
-  EXPECT_THAT(TextsOf(grid_), ElementsAre(all[3], all[2]));
+  EXPECT_THAT(TextsOf(grid_), ElementsAre("-|b||0004 total = 0", " |b||0003 Print total"));
   EXPECT_EQ(grid_.ListIndex(), std::nullopt);
+}
+
+TEST_F(Grid, AFilteredGroupFoldsItsOwnRowsUnderItsFirst) {
+  AnalyseTotals();
+  Rows("total");
+  ASSERT_TRUE(FilterRefs(grid_, "total"));
+  EXPECT_THAT(TextsOf(grid_), ElementsAre("-|b||0004 total = 0", " |b||0003 Print total",
+                                          "-|a||0004 total = total + 1", " |a||0002 Public total"));
+  grid_.ToggleGroup(0);
+  EXPECT_THAT(TextsOf(grid_), ElementsAre("+|b||0004 total = 0", "-|a||0004 total = total + 1",
+                                          " |a||0002 Public total"));
+  Rows("total");
+  grid_.CollapseAll();
+  ASSERT_TRUE(FilterRefs(grid_, "= "));
+  EXPECT_THAT(TextsOf(grid_), ElementsAre("-|b||0004 total = 0", "-|a||0004 total = total + 1"));
 }
 
 TEST_F(Grid, WorksLikeAListBox) {
