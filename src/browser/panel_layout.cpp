@@ -16,7 +16,7 @@ int Part(int length, double fraction) { return RoundToInt(length * fraction); }
 
 void PanelLayout::Arrange(Extent area, PanelState state, Fractions stored) {
   area_ = area;
-  state_ = state.ElementView ? state : PanelState{.ElementView = false};
+  state_ = Shown(state);
   vSplitter_.NewDivide({0, 0, area.Width, area.Height}, VerticalBarLeft(stored.Panel1Width));
   hSplitter_.NewDivide(RightHalf(), HorizontalBarTop(stored.Panel2Height));
 }

@@ -131,8 +131,8 @@ void ResultsBrowser::ConnectPanels() {
     const QString status = PlainFind(key, AllPanels(), settings_.Panels.ElementView);
     if (!status.isEmpty()) emit StatusChanged(status);
   });
-  connect(referencePanel_, &ReferencePanel::ZoomChanged, this, [this](bool zoomedIn) {
-    settings_.Panels.HidePanel1 = settings_.Panels.HidePanel3 = zoomedIn;
+  connect(referencePanel_, &ReferencePanel::ZoomChanged, this, [this](bool zoomIn) {
+    settings_.Panels.HidePanel1 = settings_.Panels.HidePanel3 = zoomIn;
     Arrange();
   });
   connect(&referencePanel_->Grid(), &ReferenceGrid::Selection, this, &ResultsBrowser::FollowRow);
@@ -183,9 +183,14 @@ void ResultsBrowser::CloseView() {
   }
 }
 
+// Whatever hid or showed a panel, the menu's ticks and the zoom button say what is on show.
 void ResultsBrowser::Arrange() {
   layoutArea_->Arrange();
   referencePanel_->FitLineColumn();
+  referencePanel_->ShowZoom();
+  const PanelState shown = Shown(settings_.Panels);
+  menus_.SelectionCriteria->setChecked(!shown.HidePanel1);
+  menus_.SourceListing->setChecked(!shown.HidePanel3);
 }
 
 void ResultsBrowser::OnScreened(const QString& caption, bool removable) {

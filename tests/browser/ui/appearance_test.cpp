@@ -50,6 +50,32 @@ TEST_F(Appearance, ZoomHidesBothPanelsAndSparesTheirShares) {
   EXPECT_EQ(Find("Panel1").width(), 400);
 }
 
+TEST_F(Appearance, TicksAndZoomCaptionFollowThePanelsOnShow) {
+  const auto shown = [this] {
+    return std::string(Find<QAction>("mnuP(0)").isChecked() ? "criteria " : "") +
+           (Find<QAction>("mnuP(1)").isChecked() ? "source " : "") +
+           Find<QAbstractButton>("Command5").text().toStdString();
+  };
+  Click("Command5");
+  EXPECT_EQ(shown(), "&Zoom Out");
+  Click("Command5");
+  EXPECT_EQ(shown(), "criteria source &Zoom In");
+  Trigger("mnuP(1)");
+  EXPECT_EQ(shown(), "criteria &Zoom In");
+  Click("Command5");
+  Trigger("mnuP(0)");
+  EXPECT_EQ(shown(), "criteria &Zoom In");
+  Trigger("mnuP(0)");
+
+  Restart();
+  EXPECT_FALSE(Find("Panel1").isVisible());
+  EXPECT_EQ(shown(), "&Zoom Out");
+  Click("Command5");
+  EXPECT_TRUE(Find("Panel1").isVisible());
+  EXPECT_TRUE(Find("Panel3").isVisible());
+  EXPECT_EQ(shown(), "criteria source &Zoom In");
+}
+
 TEST_F(Appearance, OptionsLastBeyondTheProgram) {
   Click("Command4");
   Trigger("mnuExtend");
