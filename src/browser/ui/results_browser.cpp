@@ -65,8 +65,6 @@ void ResultsBrowser::GotoPhase2(const RunTables& tables, const std::string& proj
 
 void ResultsBrowser::CleanUp() {
   if (tables_ == nullptr) return;
-  layoutArea_->StoreShare(Direction::Vertical);
-  layoutArea_->StoreShare(Direction::Horizontal);
   settings_.StoreView(services_.Ini);
   settings_.ColWidth3 = std::max(settings_.ColWidth3, MinColWidth3);
 

@@ -37,6 +37,22 @@ TEST_F(Appearance, DraggedBarsKeepTheirShareOfTheWindow) {
   EXPECT_EQ(Grid().geometry(), QRect(0, 48, 353, 152));
 }
 
+TEST_F(Appearance, OnlyADragChangesTheStoredShares) {
+  Ini.SetIniValue("Startup", "Panel1Width", "0.9");
+  Ini.SetIniValue("Startup", "Panel2Height", "0.79");
+  for (int session = 0; session < 2; ++session) {
+    Restart();
+    browser_->resize(400, 332);
+    QApplication::processEvents();
+    // The bar stands where a drag to the far right would have stopped.
+    EXPECT_EQ(Find("Panel2").geometry(), QRect(239, 0, 161, 180));
+    QTest::mouseClick(&Find("Panel3D1"), Qt::LeftButton, {}, {3, 3});
+  }
+  Restart();
+  EXPECT_EQ(Setting("Panel1Width"), "0.9");
+  EXPECT_EQ(Setting("Panel2Height"), "0.79");
+}
+
 TEST_F(Appearance, ZoomHidesBothPanelsAndSparesTheirShares) {
   Drag("Panel3D1", {67, 0});
   Click("Command5");
