@@ -61,11 +61,26 @@ void clsFlexGrid::RemoveItem(int index) {
 }
 
 void clsFlexGrid::KeepRows(const std::vector<int>& indices) {
+  // A group's rows may come back in another order, so its header becomes the first of them.
+  std::vector<int> groupOf(items_.size(), -1);
+  for (int index = 0, group = -1; index < ListCount(); ++index) {
+    if (IsGroupHeader(index)) group = index;
+    groupOf[index] = group;
+  }
   std::vector<Item> kept;
   kept.reserve(indices.size());
+  int previousGroup = -1;
   for (const int index : indices) {
-    if (IsCollapsed(index)) StartGroup(index);
-    kept.emplace_back(std::move(items_[index])).Hidden = false;
+    Item& item = kept.emplace_back(std::move(items_[index]));
+    item.Hidden = false;
+    const int group = groupOf[index];
+    if (group < 0) continue;
+    if (group == previousGroup) {
+      item.Marker = " ";
+    } else if (!item.Marker.empty()) {
+      item.Marker = "-";
+    }
+    previousGroup = group;
   }
   items_ = std::move(kept);
   listIndex_.reset();

@@ -55,7 +55,8 @@ class clsFlexGrid {
   /// Replaces a row's first cells with the tab-terminated fields of `fields`.
   void SetList(int index, std::string_view fields);
   void RemoveItem(int index);
-  /// Keeps only these rows, in this order, all of them in view and none current.
+  /// Keeps only these rows, in this order, all of them in view and none current. The kept rows of
+  /// a group, which have to stand together, stay one group and the first of them heads it.
   void KeepRows(const std::vector<int>& indices);
 
   void StartGroup(int index) { items_[index].Marker = "-"; }

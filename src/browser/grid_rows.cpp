@@ -19,6 +19,9 @@ bool IsShownIn(Category category, Code code) {
     case Category::ObjectVariables:
       return code == Code::ObjectVariable || code == Code::ClassLink || code == Code::Released;
     case Category::Constants: return IsConstant(code);
+    // The list holds the members along with their types, and a member's rows are its own.
+    case Category::Enums: return code == Code::Enum || code == Code::EnumMember;
+    case Category::Udts: return code == Code::Type || code == Code::TypeMember;
     default: return code == CodeOf(category);
   }
 }

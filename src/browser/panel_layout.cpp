@@ -16,7 +16,7 @@ int Part(int length, double fraction) { return RoundToInt(length * fraction); }
 
 void PanelLayout::Arrange(Extent area, PanelState state, Fractions stored) {
   area_ = area;
-  state_ = state.ElementView ? state : PanelState{.ElementView = false};
+  state_ = Shown(state);
   vSplitter_.NewDivide({0, 0, area.Width, area.Height}, VerticalBarLeft(stored.Panel1Width));
   hSplitter_.NewDivide(RightHalf(), HorizontalBarTop(stored.Panel2Height));
 }
@@ -58,11 +58,12 @@ Box PanelLayout::RightHalf() const {
   return state_.HidePanel1 ? Box{0, 0, area_.Width, area_.Height} : vSplitter_.CN2();
 }
 
-// A share that was stored in a larger window would cut the selection panel's captions off.
+// A share that was stored in a larger window would cut the captions of one panel or the other
+// off, so the bar keeps to the bounds of a drag, and the selection panel's come first.
 int PanelLayout::VerticalBarLeft(double fraction) const {
   if (!state_.ElementView) return Part(area_.Width, 2.0 / 3);
   if (!IsShare(fraction)) return Part(area_.Width, 1.0 / 3);
-  return std::max(Part(area_.Width, fraction), MinimumWidth);
+  return std::max(std::min(Part(area_.Width, fraction), area_.Width - MinimumWidth), MinimumWidth);
 }
 
 int PanelLayout::HorizontalBarTop(double fraction) const {

@@ -14,6 +14,17 @@ struct PanelState {
   bool HidePanel3 = false;
 };
 
+/// What is hidden in fact: the source-line view hides nothing.
+constexpr PanelState Shown(PanelState state) {
+  return state.ElementView ? state : PanelState{.ElementView = false};
+}
+
+/// The zoom button shows both side panels again while both are hidden, and hides both otherwise.
+constexpr bool IsZoomedIn(PanelState state) {
+  const PanelState shown = Shown(state);
+  return shown.HidePanel1 && shown.HidePanel3;
+}
+
 /// Shares of the layout area. One that is not between 0 and 1 stands for the default.
 struct Fractions {
   double Panel1Width = 0;

@@ -20,6 +20,17 @@ void WithholdAllIfOneIsUnfinished(std::vector<Footprint>& footprints) {
   }
 }
 
+/// A target that cannot go by itself, such as a type's member, may have gone with another.
+void CountWhatWentWithOthers(std::span<const Target> targets, Rewrite& rewrite) {
+  for (std::size_t index = 0; index < targets.size(); ++index) {
+    Verdict& verdict = rewrite.Verdicts[index];
+    if (IsGone(verdict) || verdict == Verdict::NotFound) continue;
+    if (std::ranges::binary_search(rewrite.DroppedLines, targets[index].Line)) {
+      verdict = Verdict::Removed;
+    }
+  }
+}
+
 class Rewriter {
  public:
   explicit Rewriter(const Outline& outline)
@@ -97,7 +108,9 @@ Rewrite RewriteSource(std::string_view bytes, std::span<const Target> targets,
     const Outline outline = ReadOutline(bytes, run);
     std::vector<Footprint> footprints = FindFootprints(outline, targets);
     WithholdAllIfOneIsUnfinished(footprints);
-    return Rewriter(outline).Apply(std::move(footprints));
+    Rewrite rewrite = Rewriter(outline).Apply(std::move(footprints));
+    CountWhatWentWithOthers(targets, rewrite);
+    return rewrite;
   } catch (const NestingError&) {
     return {.Bytes = std::string(bytes),
             .Verdicts = std::vector(targets.size(), Verdict::UnclearEnd)};

@@ -16,6 +16,7 @@ void clsAnsiBuffer::Clear() {
   lineEnd_ = CrLf;
   fileName_.clear();
   dirty_ = false;
+  ++revision_;
 }
 
 void clsAnsiBuffer::Load(std::string text) {
@@ -48,6 +49,7 @@ void clsAnsiBuffer::Append(std::string_view text, int itemData) {
   lines_.push_back({text_.size(), itemData});
   if (sorted_) SortByIndex(newIndex_);
   dirty_ = true;
+  ++revision_;
 }
 
 void clsAnsiBuffer::AddItem(std::string_view text, std::optional<int> line, int itemData) {
@@ -106,6 +108,7 @@ bool clsAnsiBuffer::Deleted(int line) const {
 void clsAnsiBuffer::SetDeleted(int line, bool deleted) {
   Validate(line);
   lines_[line].Deleted = deleted;
+  ++revision_;
 }
 
 void clsAnsiBuffer::Replace(std::size_t offset, std::size_t length, std::string_view text) {
@@ -183,6 +186,7 @@ void clsAnsiBuffer::SortByIndex(int line) {
 }
 
 void clsAnsiBuffer::SortAll() {
+  ++revision_;
   sortIndex_.resize(sorted_ ? lines_.size() : 0);
   std::iota(sortIndex_.begin(), sortIndex_.end(), 0);
   std::ranges::stable_sort(sortIndex_, [this](int a, int b) { return SortsBefore(a, b); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,6 +113,9 @@ class clsAnsiBuffer {
   /// Whether the text has changed since it was loaded.
   bool Dirty() const { return dirty_; }
 
+  /// Changes whenever what a row shows may have changed, so that a view can keep what it measured.
+  std::uint64_t Revision() const { return revision_; }
+
  private:
   struct Entry {
     /// The offset after the line and its line end.
@@ -145,6 +149,7 @@ class clsAnsiBuffer {
 
   Path fileName_ = Untitled;
   bool dirty_ = false;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace quilmar

@@ -108,6 +108,11 @@ bool CrossRefEntries::InCategory(ElementId id, const Occurrence& occurrence) con
   const Code code = occurrence.Code;
   if (category == Category::DataElements || category == Category::Literals) return true;
   if (code == CodeOf(category)) return true;
+  // The list holds the members along with their types, and a member's references are its own.
+  if ((category == Category::Enums && code == Code::EnumMember) ||
+      (category == Category::Udts && code == Code::TypeMember)) {
+    return true;
+  }
   if (category == Category::Objects && tables_.ItsObject(tables_.MemTable[id].Name)) return true;
   if (category == Category::ObjectVariables &&
       (code == Code::ClassLink || code == Code::Released)) {

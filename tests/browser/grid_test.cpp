@@ -68,6 +68,22 @@ TEST_F(Grid, UnreferencedViewShowsOnlyDeadDefinitionsThatAreStillThere) {
   EXPECT_THAT(Rows("Limit", unreferenced), ElementsAre("-|c||0002 Private Const Limit = 1"));
 }
 
+TEST_F(Grid, AMemberListedWithItsTypeShowsItsOwnDefinitionAndUses) {
+  Analyse({Module("a.bas",
+                  "Enum Status\n bsLost\nEnd Enum\nType Book\n Title As String\nEnd Type\n"
+                  "Sub Show(b As Book, s As Status)\n Select Case s\n"
+                  "  Case bsLost: Print b.Title\n End Select\nEnd Sub\n")});
+  EXPECT_THAT(Rows("bsLost", {.CategoryCode = Category::Enums}),
+              ElementsAre("-|a||0003 bsLost", " |a||0010 Case bsLost: Print b.Title"));
+  EXPECT_THAT(Rows("Title", {.CategoryCode = Category::Udts}),
+              ElementsAre("-|a||0006 Title As String", " |a||0010 Case bsLost: Print b.Title"));
+  EXPECT_THAT(Rows("Title", {.CategoryCode = Category::Udts, .View = RefView::Definitions}),
+              ElementsAre("-|a||0006 Title As String"));
+  // The type itself keeps to its own lines, which its members do not share.
+  EXPECT_THAT(Rows("Status", {.CategoryCode = Category::Enums}),
+              ElementsAre("-|a||0002 Enum Status", " |a||0008 Sub Show(b As Book, s As Status)"));
+}
+
 TEST_F(Grid, ShowsAControlOnTheLineThatStandsForTheDesigner) {
   AnalyseProject(ExampleProject());
   options_ = {.Enhance = true, .ContextView = true};
@@ -106,8 +122,23 @@ TEST_F(Grid, FilterKeepsMatchesFromTheCurrentRowDownLowestFirst) {
   grid_.CollapseAll();
   grid_.SetListIndex(2);
   ASSERT_TRUE(FilterRefs(grid_, "*000# *L*"));
-  EXPECT_THAT(TextsOf(grid_), ElementsAre(all[3], all[2]));
+  EXPECT_THAT(TextsOf(grid_), ElementsAre("-|b||0004 total = 0", " |b||0003 Print total"));
   EXPECT_EQ(grid_.ListIndex(), std::nullopt);
+}
+
+TEST_F(Grid, AFilteredGroupFoldsItsOwnRowsUnderItsFirst) {
+  AnalyseTotals();
+  Rows("total");
+  ASSERT_TRUE(FilterRefs(grid_, "total"));
+  EXPECT_THAT(TextsOf(grid_), ElementsAre("-|b||0004 total = 0", " |b||0003 Print total",
+                                          "-|a||0004 total = total + 1", " |a||0002 Public total"));
+  grid_.ToggleGroup(0);
+  EXPECT_THAT(TextsOf(grid_), ElementsAre("+|b||0004 total = 0", "-|a||0004 total = total + 1",
+                                          " |a||0002 Public total"));
+  Rows("total");
+  grid_.CollapseAll();
+  ASSERT_TRUE(FilterRefs(grid_, "= "));
+  EXPECT_THAT(TextsOf(grid_), ElementsAre("-|b||0004 total = 0", "-|a||0004 total = total + 1"));
 }
 
 TEST_F(Grid, WorksLikeAListBox) {

@@ -33,7 +33,8 @@ TEST(Layout, KeepsStoredSharesWithinBounds) {
     EXPECT_EQ(Arranged({}, {.Panel2Height = share}).Geometry().Reference.Height, height) << share;
   }
   EXPECT_EQ(Arranged({}, {.Panel1Width = 0.1}).Geometry().Selection->Width, 168);
-  EXPECT_EQ(Arranged({}, {.Panel1Width = 0.999}).Geometry().Selection->Width, 298);
+  EXPECT_EQ(Arranged({}, {.Panel1Width = 0.999}).Geometry().Selection->Width, 432);
+  EXPECT_EQ(Arranged({}, {.Panel1Width = 0.75}).Geometry().Reference.Width, 161);
 }
 
 TEST(Layout, HiddenPanelsGiveUpTheirRoomButNotTheirShare) {

@@ -165,6 +165,9 @@ TEST_F(Rewriting, DeclarationsGoOnlyWithAllThatSharesTheirLines) {
      "-Private Type Rec\n- Type As Long\n- Sub(3) As Long\n- End As Long\n-End Type\nDim n\n"},
     {"a variable of a type", Code::Type, {{"r", 0, Verdict::NotRemovable}},
      "Private r As Rec\nType Rec\n a As Long\nEnd Type\n"},
+    {"members go with their type only", Code::Type,
+     {{"a", 1}, {"Rec", 0}, {"b", 4, Verdict::NotRemovable}},
+     "-Type Rec\n- a As Long\n-End Type\nType Other\n b As Long\nEnd Type\n"},
     {"a type without an end", Code::Type, {{"Rec", 0, Verdict::UnclearEnd}},
      "Type Rec\n a As Long\nDim live\nType Other\n b As Long\nEnd Type\n"},
   });

@@ -80,5 +80,15 @@ TEST_F(CrossRef, OccurrencesOnOneLineShareAReferenceAndItsTags) {
             "3 2[=]");
 }
 
+TEST_F(CrossRef, AMemberListedWithItsTypeHasItsOwnReferences) {
+  Analyse(
+      {Module("a.bas",
+              "Enum Status\n bsLost\nEnd Enum\nType Book\n Title As String\nEnd Type\n"
+              "Sub Show(b As Book, s As Status)\n If s = bsLost Then Print b.Title\nEnd Sub\n")});
+  EXPECT_EQ(Entry({.CategoryCode = Category::Enums}, "bsLost"), "2 (Declarations:3),(Show:9)");
+  EXPECT_EQ(Entry({.CategoryCode = Category::Udts}, "Title"), "2 (Declarations:6),(Show:9)");
+  EXPECT_EQ(Entry({.CategoryCode = Category::Enums}, "Status"), "2 (Declarations:2),(Show:8)");
+}
+
 }  // namespace
 }  // namespace quilmar

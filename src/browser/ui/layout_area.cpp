@@ -27,19 +27,23 @@ class LayoutArea::Bar : public QWidget {
   }
 
  protected:
-  void mousePressEvent(QMouseEvent* /*event*/) override { raise(); }
+  void mousePressEvent(QMouseEvent* /*event*/) override {
+    raise();
+    dragged_ = false;
+  }
 
   void mouseMoveEvent(QMouseEvent* event) override {
     if (event->buttons() != Qt::LeftButton) return;
     const QPoint pointer = event->position().toPoint();
     area_.layout_.Drag(direction_, direction_ == Direction::Vertical ? pointer.x() : pointer.y());
     area_.Apply();
+    dragged_ = true;
   }
 
   void mouseReleaseEvent(QMouseEvent* /*event*/) override {
     area_.layout_.Release(direction_);
     area_.Apply();
-    area_.StoreShare(direction_);
+    if (dragged_) area_.StoreShare(direction_);
   }
 
   void paintEvent(QPaintEvent* /*event*/) override {
@@ -50,6 +54,7 @@ class LayoutArea::Bar : public QWidget {
  private:
   Direction direction_;
   LayoutArea& area_;
+  bool dragged_ = false;
 };
 
 LayoutArea::LayoutArea(Settings& ini, const PanelState& state, QWidget* parent)
@@ -73,16 +78,11 @@ void LayoutArea::Arrange() {
   Apply();
 }
 
-// An area that was never on screen has no size that the user chose.
 void LayoutArea::StoreShare(Direction bar) {
-  const std::optional<double> share = layout_.Share(bar);
-  if (share && sized_) StoreFraction(ini_, bar, *share);
+  if (const std::optional<double> share = layout_.Share(bar)) StoreFraction(ini_, bar, *share);
 }
 
-void LayoutArea::resizeEvent(QResizeEvent* /*event*/) {
-  sized_ = true;
-  Arrange();
-}
+void LayoutArea::resizeEvent(QResizeEvent* /*event*/) { Arrange(); }
 
 void LayoutArea::Apply() {
   const PanelGeometry geometry = layout_.Geometry();

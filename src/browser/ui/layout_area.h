@@ -8,7 +8,8 @@
 
 namespace quilmar {
 
-/// Takes the split from the settings file at every layout, and stores it when a bar is released.
+/// Takes the split from the settings file at every layout, and stores it when a bar has been
+/// dragged: a layout that had to give way to a small window leaves the stored split as it was.
 class LayoutArea : public QWidget {
  public:
   LayoutArea(Settings& ini, const PanelState& state, QWidget* parent);
@@ -19,8 +20,6 @@ class LayoutArea : public QWidget {
   /// Lays the panels out anew, after their state has changed.
   void Arrange();
 
-  void StoreShare(Direction bar);
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
@@ -28,6 +27,7 @@ class LayoutArea : public QWidget {
   class Bar;
 
   void Apply();
+  void StoreShare(Direction bar);
 
   Settings& ini_;
   const PanelState& state_;
@@ -37,7 +37,6 @@ class LayoutArea : public QWidget {
   QWidget* sourcePanel_ = nullptr;
   Bar* verticalBar_;
   Bar* horizontalBar_;
-  bool sized_ = false;
 };
 
 }  // namespace quilmar

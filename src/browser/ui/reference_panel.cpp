@@ -203,11 +203,13 @@ void ReferencePanel::AddButtons() {
   zoomButton_ = Add(new QPushButton("&Zoom In"), "Command5", {335, 28, 65, FieldHeight - 1},
                     "Top=28 Width=65 AlignRight");
   connect(zoomButton_, &QPushButton::clicked, this, [this] {
-    Flip(zoomedIn_);
-    zoomButton_->setText(zoomedIn_ ? "&Zoom Out" : "&Zoom In");
-    emit ZoomChanged(zoomedIn_);
+    emit ZoomChanged(!IsZoomedIn(settings_.Panels));
     itemBox_->Begin();
   });
+}
+
+void ReferencePanel::ShowZoom() {
+  zoomButton_->setText(IsZoomedIn(settings_.Panels) ? "&Zoom Out" : "&Zoom In");
 }
 
 bool ReferencePanel::HasReferenceColumns() const { return grid_->Grid().Cols() > LineColumn; }

@@ -55,12 +55,15 @@ class ReferencePanel : public CStretchPicture {
   void ResetWidths();
   /// The line column is wider while the selection panel is hidden.
   void FitLineColumn();
+  /// The zoom button names what a click does to the panels as they are now.
+  void ShowZoom();
 
  signals:
   void ViewChosen(quilmar::RefView view);
   /// Asks for `ShowReferences`, because the grid's options have changed.
   void RefillRequested();
-  void ZoomChanged(bool zoomedIn);
+  /// The zoom button asks for both side panels to be hidden, or both shown.
+  void ZoomChanged(bool zoomIn);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -84,7 +87,6 @@ class ReferencePanel : public CStretchPicture {
   QPushButton* zoomButton_ = nullptr;
   QLabel* gridSummary_ = nullptr;
   ReferenceGrid* grid_ = nullptr;
-  bool zoomedIn_ = false;
   /// Set while a refill is to leave the source view where it is.
   bool keepGridPosition_ = false;
 };

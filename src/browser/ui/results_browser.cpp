@@ -65,8 +65,6 @@ void ResultsBrowser::GotoPhase2(const RunTables& tables, const std::string& proj
 
 void ResultsBrowser::CleanUp() {
   if (tables_ == nullptr) return;
-  layoutArea_->StoreShare(Direction::Vertical);
-  layoutArea_->StoreShare(Direction::Horizontal);
   settings_.StoreView(services_.Ini);
   settings_.ColWidth3 = std::max(settings_.ColWidth3, MinColWidth3);
 
@@ -131,8 +129,8 @@ void ResultsBrowser::ConnectPanels() {
     const QString status = PlainFind(key, AllPanels(), settings_.Panels.ElementView);
     if (!status.isEmpty()) emit StatusChanged(status);
   });
-  connect(referencePanel_, &ReferencePanel::ZoomChanged, this, [this](bool zoomedIn) {
-    settings_.Panels.HidePanel1 = settings_.Panels.HidePanel3 = zoomedIn;
+  connect(referencePanel_, &ReferencePanel::ZoomChanged, this, [this](bool zoomIn) {
+    settings_.Panels.HidePanel1 = settings_.Panels.HidePanel3 = zoomIn;
     Arrange();
   });
   connect(&referencePanel_->Grid(), &ReferenceGrid::Selection, this, &ResultsBrowser::FollowRow);
@@ -183,9 +181,14 @@ void ResultsBrowser::CloseView() {
   }
 }
 
+// Whatever hid or showed a panel, the menu's ticks and the zoom button say what is on show.
 void ResultsBrowser::Arrange() {
   layoutArea_->Arrange();
   referencePanel_->FitLineColumn();
+  referencePanel_->ShowZoom();
+  const PanelState shown = Shown(settings_.Panels);
+  menus_.SelectionCriteria->setChecked(!shown.HidePanel1);
+  menus_.SourceListing->setChecked(!shown.HidePanel3);
 }
 
 void ResultsBrowser::OnScreened(const QString& caption, bool removable) {

@@ -98,10 +98,8 @@ void ResultsBrowser::ConnectSourcePopup() {
 }
 
 void ResultsBrowser::ConnectPanelItem(QAction* item, bool& hidden) {
-  item->setChecked(!hidden);
-  OnItem(item, [this, item, &hidden] {
+  OnItem(item, [this, &hidden] {
     hidden = !hidden;
-    item->setChecked(!hidden);
     Arrange();
   });
 }

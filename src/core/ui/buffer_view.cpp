@@ -1,8 +1,14 @@
 #include "core/ui/buffer_view.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <limits>
+#include <vector>
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -16,10 +22,42 @@
 namespace quilmar {
 namespace {
 
+constexpr int AsDrawn = Qt::TextSingleLine | Qt::TextExpandTabs | Qt::TextIncludeTrailingSpaces;
+
+/// Only these rows are measured as they are drawn; the others are ranked by an estimate.
+constexpr int MeasuredRows = 16;
+
 const clsAnsiBuffer& NoText() {
   static const clsAnsiBuffer Empty;
   return Empty;
 }
+
+/// The sum of the advances of a text's characters, up to tab stops: within a few pixels of what
+/// drawing it takes, which kerning changes, and cheap enough for every row of a listing.
+class WidthEstimate {
+ public:
+  explicit WidthEstimate(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    for (int code = 0; code < std::ssize(advances_); ++code) {
+      advances_[code] =
+          metrics.horizontalAdvance(FromAnsi(std::string(1, static_cast<char>(code))));
+    }
+    tabStop_ = std::max(1.0, metrics.size(AsDrawn, "\t").width());
+  }
+
+  double Of(std::string_view text) const {
+    double x = 0;
+    for (const char c : text) {
+      x = c == '\t' ? (std::floor(x / tabStop_) + 1) * tabStop_
+                    : x + advances_[static_cast<unsigned char>(c)];
+    }
+    return x;
+  }
+
+ private:
+  std::array<double, 256> advances_{};
+  double tabStop_ = 1;
+};
 
 }  // namespace
 
@@ -34,6 +72,8 @@ BufferView::BufferView(QWidget* parent) : QAbstractScrollArea(parent), buffer_(&
 void BufferView::SetBuffer(const clsAnsiBuffer* buffer) {
   const QSignalBlocker quiet(this);
   buffer_ = buffer != nullptr ? buffer : &NoText();
+  // Another buffer may have taken the place of one that is gone.
+  widest_ = {};
   cursor_.CollapseTo({});
   ScrollToLeftEdge();
   SetTopIndex(0);
@@ -163,8 +203,9 @@ void BufferView::SizeUp() {
   verticalScrollBar()->setPageStep(Rows());
   verticalScrollBar()->setMaximum(lastPage);
 
+  // A view width of its own, as before, and as far as the end of the longest line.
   const int innerWidth = width() - 2 * frameWidth();
-  horizontalScrollBar()->setMaximum(innerWidth);
+  horizontalScrollBar()->setMaximum(std::max(innerWidth, WidestRow() - viewport()->width()));
   horizontalScrollBar()->setPageStep(std::max(1, RoundToInt(innerWidth / 5.0)));
   horizontalScrollBar()->setSingleStep(RoundToInt(innerWidth / 20.0));
 }
@@ -216,9 +257,39 @@ QString BufferView::RowText(int row, int column) const {
   return FromAnsi(number + buffer_->List(row).substr(0, column));
 }
 
+std::string BufferView::RowBytes(int row) const {
+  return (lineNumbers_ ? ZeroPadded(row) + ' ' : std::string()) + buffer_->List(row);
+}
+
 int BufferView::ColumnLeft(int row, int column) const {
-  constexpr int AsDrawn = Qt::TextSingleLine | Qt::TextExpandTabs | Qt::TextIncludeTrailingSpaces;
   return fontMetrics().size(AsDrawn, RowText(row, column)).width();
+}
+
+int BufferView::WidestRow() {
+  const Widest wanted{buffer_, buffer_->Revision(), font(), lineNumbers_};
+  if (widest_.Buffer == wanted.Buffer && widest_.Revision == wanted.Revision &&
+      widest_.Font == wanted.Font && widest_.LineNumbers == wanted.LineNumbers) {
+    return widest_.Pixels;
+  }
+  widest_ = wanted;
+
+  const WidthEstimate estimate(font());
+  std::vector<std::pair<double, int>> rows;
+  rows.reserve(buffer_->ListCount());
+  for (int row = 0; row < buffer_->ListCount(); ++row) {
+    rows.emplace_back(estimate.Of(RowBytes(row)), row);
+  }
+  const auto ranked = rows.begin() + std::min<std::ptrdiff_t>(MeasuredRows + 1, std::ssize(rows));
+  std::partial_sort(rows.begin(), ranked, rows.end(), std::greater());
+
+  // The first row left unmeasured stands for all the others.
+  const bool allMeasured = std::ssize(rows) <= MeasuredRows;
+  widest_.Pixels = allMeasured ? 0 : static_cast<int>(std::ceil(rows[MeasuredRows].first));
+  for (auto row = rows.begin(); row != ranked && row - rows.begin() < MeasuredRows; ++row) {
+    widest_.Pixels =
+        std::max(widest_.Pixels, ColumnLeft(row->second, std::numeric_limits<int>::max()));
+  }
+  return widest_.Pixels;
 }
 
 }  // namespace quilmar

@@ -1,9 +1,12 @@
 /// The drawn, scrollable view of a text buffer.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include <QAbstractScrollArea>
+#include <QFont>
 
 #include "core/ansi_buffer.h"
 #include "core/buffer_cursor.h"
@@ -95,10 +98,23 @@ class BufferView : public QAbstractScrollArea, public EditorView {
   int RowTop(int row) const;
   /// A row as it is drawn, up to `column` of its text.
   QString RowText(int row, int column) const;
+  std::string RowBytes(int row) const;
   int ColumnLeft(int row, int column) const;
+  /// The width of the widest row as drawn.
+  int WidestRow();
+
+  /// What the widest row was measured for, because a listing can have hundreds of thousands.
+  struct Widest {
+    const clsAnsiBuffer* Buffer = nullptr;
+    std::uint64_t Revision = 0;
+    QFont Font;
+    bool LineNumbers = false;
+    int Pixels = 0;
+  };
 
   const clsAnsiBuffer* buffer_;
   BufferCursor cursor_;
+  Widest widest_;
   clsMemoryDC surface_;
   int lastTop_ = 0;
   bool readOnly_ = true;

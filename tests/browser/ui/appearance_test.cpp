@@ -37,6 +37,22 @@ TEST_F(Appearance, DraggedBarsKeepTheirShareOfTheWindow) {
   EXPECT_EQ(Grid().geometry(), QRect(0, 48, 353, 152));
 }
 
+TEST_F(Appearance, OnlyADragChangesTheStoredShares) {
+  Ini.SetIniValue("Startup", "Panel1Width", "0.9");
+  Ini.SetIniValue("Startup", "Panel2Height", "0.79");
+  for (int session = 0; session < 2; ++session) {
+    Restart();
+    browser_->resize(400, 332);
+    QApplication::processEvents();
+    // The bar stands where a drag to the far right would have stopped.
+    EXPECT_EQ(Find("Panel2").geometry(), QRect(239, 0, 161, 180));
+    QTest::mouseClick(&Find("Panel3D1"), Qt::LeftButton, {}, {3, 3});
+  }
+  Restart();
+  EXPECT_EQ(Setting("Panel1Width"), "0.9");
+  EXPECT_EQ(Setting("Panel2Height"), "0.79");
+}
+
 TEST_F(Appearance, ZoomHidesBothPanelsAndSparesTheirShares) {
   Drag("Panel3D1", {67, 0});
   Click("Command5");
@@ -48,6 +64,32 @@ TEST_F(Appearance, ZoomHidesBothPanelsAndSparesTheirShares) {
   Trigger("mnuP(0)");
   EXPECT_TRUE(Find<QAction>("mnuP(0)").isChecked());
   EXPECT_EQ(Find("Panel1").width(), 400);
+}
+
+TEST_F(Appearance, TicksAndZoomCaptionFollowThePanelsOnShow) {
+  const auto shown = [this] {
+    return std::string(Find<QAction>("mnuP(0)").isChecked() ? "criteria " : "") +
+           (Find<QAction>("mnuP(1)").isChecked() ? "source " : "") +
+           Find<QAbstractButton>("Command5").text().toStdString();
+  };
+  Click("Command5");
+  EXPECT_EQ(shown(), "&Zoom Out");
+  Click("Command5");
+  EXPECT_EQ(shown(), "criteria source &Zoom In");
+  Trigger("mnuP(1)");
+  EXPECT_EQ(shown(), "criteria &Zoom In");
+  Click("Command5");
+  Trigger("mnuP(0)");
+  EXPECT_EQ(shown(), "criteria &Zoom In");
+  Trigger("mnuP(0)");
+
+  Restart();
+  EXPECT_FALSE(Find("Panel1").isVisible());
+  EXPECT_EQ(shown(), "&Zoom Out");
+  Click("Command5");
+  EXPECT_TRUE(Find("Panel1").isVisible());
+  EXPECT_TRUE(Find("Panel3").isVisible());
+  EXPECT_EQ(shown(), "criteria source &Zoom In");
 }
 
 TEST_F(Appearance, OptionsLastBeyondTheProgram) {

@@ -129,6 +129,41 @@ TEST_F(BufferViewTest, ReadOnlyHighlightsOneWholeRowHoweverFarItIsScrolled) {
   EXPECT_EQ(BlackBand(5).second, 0);
 }
 
+TEST_F(BufferViewTest, TheHorizontalRangeReachesTheEndOfTheLongestLine) {
+  QScrollBar& bar = *view.horizontalScrollBar();
+  EXPECT_EQ(bar.maximum(), 400);
+  const auto reach = [&] { return bar.maximum() + view.viewport()->width(); };
+  const auto drawnWidth = [&](const std::string& text) {
+    return view.fontMetrics().size(Qt::TextExpandTabs, QString::fromStdString(text)).width();
+  };
+
+  const std::string longLine = std::string(120, 'W') + "\t" + std::string(30, 'i') + "END";
+  buffer.SetList(Lines / 2, longLine);
+  view.Refresh();
+  EXPECT_NEAR(reach(), drawnWidth(longLine), 2);
+  view.SetLineNumbers(true);
+  EXPECT_NEAR(reach(), drawnWidth("35000 " + longLine), 2);
+
+  // Its last character stands at the right edge of the view.
+  view.SetTopIndex(Lines / 2);
+  bar.setValue(bar.maximum());
+  const QImage row = RowPicture(0);
+  const int endWidth = Width("END");
+  const auto inked = [&](int left, int right) {
+    for (int x = left; x < right; ++x) {
+      for (int y = 0; y < row.height(); ++y) {
+        if (row.pixelColor(x, y) != Qt::white) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(inked(row.width() - endWidth, row.width()));
+
+  buffer.SetList(Lines / 2, "short");
+  view.Refresh();
+  EXPECT_EQ(bar.maximum(), 400);
+}
+
 TEST_F(BufferViewTest, AnEditableViewMarksTheSelectedCharactersOrElseTheCaret) {
   view.SetReadOnly(false);
   view.SetLineNumbers(true);
