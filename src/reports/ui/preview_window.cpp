@@ -28,9 +28,10 @@ constexpr const char* VersionText = " Version 1.1";
 }  // namespace
 
 frmZO::frmZO(const Services& services, std::unique_ptr<ReportDocument> document,
-             const Printer& printer)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+             const Printer& printer, QWidget* owner)
+    // Of the window types, only a dialog is kept in front of the window that it belongs to.
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       services_(services),
       document_(std::move(document)),
       stayOnTop_(services.Ini.ZOGetIniInt(Section, StayOnTopKey, -1) != 0),

@@ -21,7 +21,9 @@ class PrintFrame;
 /// the run, so it may stay open beyond it.
 class frmZO : public QWidget {
  public:
-  frmZO(const Services& services, std::unique_ptr<ReportDocument> document, const Printer& printer);
+  /// The window stays in front of `owner`, but not of other programs.
+  frmZO(const Services& services, std::unique_ptr<ReportDocument> document, const Printer& printer,
+        QWidget* owner = nullptr);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +43,7 @@ class frmZO : public QWidget {
 
   const Services& services_;
   const std::unique_ptr<ReportDocument> document_;
-  /// Only kept for the settings file: the window is topmost whatever it says.
+  /// Only kept for the settings file: the window stays in front of its owner whatever it says.
   const bool stayOnTop_;
   int currentPage_ = 0;
 
