@@ -7,6 +7,7 @@
 
 #include "core/services.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/qt_prompts.h"
 #include "reports/document.h"
 
 class QLabel;
@@ -42,6 +43,7 @@ class frmZO : public QWidget {
   void OfferToDeleteDocFile();
 
   const Services& services_;
+  WindowPrompts user_;
   const std::unique_ptr<ReportDocument> document_;
   /// Only kept for the settings file: the window stays in front of its owner whatever it says.
   const bool stayOnTop_;
