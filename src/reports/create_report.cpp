@@ -4,6 +4,11 @@
 #include "reports/source_listing.h"
 
 namespace quilmar {
+namespace {
+
+constexpr std::string_view CancelledLine = "***Report Cancelled***";
+
+}  // namespace
 
 void QuickReport(const ReportJob& job, ReportOutput& output, std::string_view title) {
   if (!title.empty()) {
@@ -12,6 +17,9 @@ void QuickReport(const ReportJob& job, ReportOutput& output, std::string_view ti
   }
   if (job.Settings.ListsSource()) PrintSourceListing(job, output);
   if (job.Settings.PrintQuil && !job.Stopped(output)) PrintCrossRefListing(job, output);
+  // Else the editor would show a part of the listing as if it were all. A file that could not be
+  // written is thrown away, and needs no last line.
+  if (job.Bar.Cancelled() && !output.ReportError()) output.AddList(CancelledLine);
 }
 
 void PagedReport(const ReportJob& job, ReportWriter& writer) {
@@ -27,7 +35,7 @@ void PagedReport(const ReportJob& job, ReportWriter& writer) {
 
 void CloseReport(ReportWriter& writer, ReportEnd end) {
   writer.StopPaging();
-  writer.ZOPutLine(end == ReportEnd::Cancelled ? "***Report Cancelled***" : "***End of Report ***");
+  writer.ZOPutLine(end == ReportEnd::Cancelled ? CancelledLine : "***End of Report ***");
   writer.ZOEndDoc();
 }
 

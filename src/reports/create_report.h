@@ -9,7 +9,7 @@
 
 namespace quilmar {
 
-/// The text report. A cancelled one simply ends.
+/// The text report. A cancelled one ends where it stopped, with a line that says so.
 void QuickReport(const ReportJob& job, ReportOutput& output, std::string_view title = {});
 
 /// The report on pages, as a finished document. The scope must have a line.

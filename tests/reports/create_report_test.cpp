@@ -152,7 +152,7 @@ TEST_F(Report, SelectedEntryAloneHasNeitherSourceNorBanner) {
                                         "v                    0001 (B.BAS:2)"));
 }
 
-TEST_F(Report, CancelEndsEitherKindAtOnce) {
+TEST_F(Report, CancelEndsEitherKindAtOnceAndSaysSo) {
   AnalyseTwoModules();
   progress.Patience = 2;
   WritePages();
@@ -162,7 +162,8 @@ TEST_F(Report, CancelEndsEitherKindAtOnce) {
 
   progress.Patience = 2;
   WriteTextReport();
-  EXPECT_THAT(Slurp(textFile), testing::EndsWith("0002 Const K = 1\r\n"));
+  EXPECT_THAT(Slurp(textFile), testing::EndsWith("0002 Const K = 1\r\n***Report Cancelled***\r\n"));
+  EXPECT_THAT(Shell.Edited, ElementsAre(textFile));
 }
 
 TEST_F(Report, PagesThatTheDiskWillNotTakeEndAsCancelled) {

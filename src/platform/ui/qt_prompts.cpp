@@ -14,7 +14,7 @@ namespace quilmar {
 namespace {
 
 /// No window is active while the user looks at another program during a long run.
-QWidget* Owner() {
+QWidget* ActiveOwner() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   if (QWidget* active = QApplication::activeWindow()) return active;
   const QWidgetList windows = QApplication::topLevelWidgets();
@@ -42,9 +42,9 @@ int Run(QDialog& dialog) {
 
 QString BoxText(const std::string& text) { return FromUtf8(text).replace("\r\n", "\n"); }
 
-int RunBox(QMessageBox::Icon icon, const QString& title, const std::string& text,
+int RunBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const std::string& text,
            QMessageBox::StandardButtons buttons) {
-  QMessageBox box(icon, title, {}, buttons, Owner());
+  QMessageBox box(icon, title, {}, buttons, owner);
   box.setTextFormat(Qt::PlainText);
   box.setText(BoxText(text));
   return Run(box);
@@ -80,15 +80,21 @@ std::vector<Path> ChooseFiles(QFileDialog& dialog, const OpenRequest& request) {
 
 }  // namespace
 
-QtPrompts::QtPrompts(const std::string& title) : title_(FromUtf8(title)) {}
+QtPrompts::QtPrompts(const std::string& title, QWidget* owner)
+    : title_(FromUtf8(title)), owner_(owner) {}
+
+QWidget* QtPrompts::Owner() const {
+  if (owner_ != nullptr && owner_->isVisible()) return owner_;
+  return ActiveOwner();
+}
 
 void QtPrompts::Message(const std::string& text) {
-  RunBox(QMessageBox::NoIcon, title_, text, QMessageBox::Ok);
+  RunBox(Owner(), QMessageBox::NoIcon, title_, text, QMessageBox::Ok);
 }
 
 bool QtPrompts::Confirm(const std::string& question) {
-  return RunBox(QMessageBox::Warning, title_, question, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return RunBox(Owner(), QMessageBox::Warning, title_, question,
+                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtPrompts::Input(const std::string& prompt, const std::string& title,
@@ -114,6 +120,12 @@ std::optional<Path> QtPrompts::ShowSaveDialog(const OpenRequest& request) {
   const std::vector<Path> chosen = ChooseFiles(dialog, request);
   if (chosen.empty()) return std::nullopt;
   return chosen.front();
+}
+
+WindowPrompts::WindowPrompts(Prompts& user, QWidget& window) : user_(&user) {
+  if (const auto* real = dynamic_cast<const QtPrompts*>(&user)) {
+    user_ = &own_.emplace(real->InFrontOf(window));
+  }
 }
 
 }  // namespace quilmar

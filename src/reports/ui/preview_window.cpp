@@ -28,10 +28,12 @@ constexpr const char* VersionText = " Version 1.1";
 }  // namespace
 
 frmZO::frmZO(const Services& services, std::unique_ptr<ReportDocument> document,
-             const Printer& printer)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+             const Printer& printer, QWidget* owner)
+    // Of the window types, only a dialog is kept in front of the window that it belongs to.
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       services_(services),
+      user_(services.User, *this),
       document_(std::move(document)),
       stayOnTop_(services.Ini.ZOGetIniInt(Section, StayOnTopKey, -1) != 0),
       view_(new PageView(document_->Header().Page, this)) {
@@ -74,7 +76,7 @@ QWidget* frmZO::MakeTopPanel(const Printer& printer) {
   topPanel_->setAutoFillBackground(true);
   topPanel_->installEventFilter(this);
 
-  printFrame_ = new PrintFrame(*document_, printer, services_.User, topPanel_);
+  printFrame_ = new PrintFrame(*document_, printer, user_, topPanel_);
   printFrame_->setGeometry(RectFromTwips(120, 15, 2895, 960));
   zoomButton_ =
       Place<QPushButton>(*topPanel_, "CommandZoom", RectFromTwips(3480, 345, 975, 495), "&Zoom In");
@@ -125,8 +127,8 @@ void frmZO::Goto() {
   const int count = document_->PageCount();
   if (count < 2) return;
   const std::optional<std::string> answer =
-      services_.User.Input("Pages 1 to " + std::to_string(count) + "\r\nGoto Page Number:", "Page",
-                           std::to_string(currentPage_ + 1));
+      user_.Input("Pages 1 to " + std::to_string(count) + "\r\nGoto Page Number:", "Page",
+                  std::to_string(currentPage_ + 1));
   if (const std::optional<int> page = TypedPage(answer.value_or(""), count)) LoadPage(*page);
 }
 
@@ -164,7 +166,7 @@ void frmZO::OfferToDeleteDocFile() {
   const RecordStore& records = document_->Records();
   const Path& file = records.DocFileName();
   if (records.IsTemporary() || !FileExists(file)) return;
-  if (services_.User.Confirm("Delete Report file " + file.string() + " ?")) RemoveFile(file);
+  if (user_.Confirm("Delete Report file " + file.string() + " ?")) RemoveFile(file);
 }
 
 }  // namespace quilmar

@@ -7,6 +7,7 @@
 
 #include "core/services.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/qt_prompts.h"
 #include "reports/document.h"
 
 class QLabel;
@@ -21,7 +22,9 @@ class PrintFrame;
 /// the run, so it may stay open beyond it.
 class frmZO : public QWidget {
  public:
-  frmZO(const Services& services, std::unique_ptr<ReportDocument> document, const Printer& printer);
+  /// The window stays in front of `owner`, but not of other programs.
+  frmZO(const Services& services, std::unique_ptr<ReportDocument> document, const Printer& printer,
+        QWidget* owner = nullptr);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,8 +43,9 @@ class frmZO : public QWidget {
   void OfferToDeleteDocFile();
 
   const Services& services_;
+  WindowPrompts user_;
   const std::unique_ptr<ReportDocument> document_;
-  /// Only kept for the settings file: the window is topmost whatever it says.
+  /// Only kept for the settings file: the window stays in front of its owner whatever it says.
   const bool stayOnTop_;
   int currentPage_ = 0;
 

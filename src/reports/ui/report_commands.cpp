@@ -7,7 +7,6 @@
 
 #include "core/ui/progress_window.h"
 #include "platform/ui/fonts.h"
-#include "platform/ui/window.h"
 #include "reports/create_report.h"
 #include "reports/grid_report.h"
 #include "reports/text_copies.h"
@@ -44,18 +43,16 @@ void ReportCommands::Preview(const PageStyle& style, Write write) {
   write(writer);
   if (const std::error_code error = writer.ReportError()) services_.User.Message(error.message());
 
-  auto* preview = new frmZO(services_, std::move(document), CurrentPrinter());
+  auto* preview = new frmZO(services_, std::move(document), CurrentPrinter(), &owner_);
+  std::erase(previews_, nullptr);
   previews_.emplace_back(preview);
-  SetTopMost(*preview, Stacking::TopMost);
+  preview->show();
   preview->activateWindow();
 }
 
 void ReportCommands::CreateReport(const RunTables& tables, const BrowserSnapshot& browser) {
   const Scope& scope = browser.Criteria.Scope;
   ZO_TEST dialog(services_.Ini, scope, CurrentPrinter(), &owner_);
-  // Previews are topmost, and would hide the dialog.
-  std::erase(previews_, nullptr);
-  dialog.setWindowFlag(Qt::WindowStaysOnTopHint, !previews_.empty());
   if (dialog.exec() != QDialog::Accepted) return;
   if (const LineRange lines = scope.Lines(tables); lines.End <= lines.Begin) return;
 

@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QLabel>
+#include <QListView>
 #include <QPushButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +15,20 @@
 
 namespace quilmar {
 namespace {
+
+/// Clicks `entry` in the list that the label `caption` stands above.
+void Pick(QFontDialog& dialog, const QString& caption, const QString& entry) {
+  QListView* list = nullptr;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->text() == caption) list = qobject_cast<QListView*>(label->buddy());
+  }
+  ASSERT_NE(list, nullptr) << caption.toStdString();
+  const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                     entry, 1, Qt::MatchFixedString);
+  ASSERT_EQ(found.size(), 1) << entry.toStdString();
+  list->scrollTo(found.front());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.front()).center());
+}
 
 TEST(FontDialog, StartsFromTheFontAndColourInUse) {
   const FontRequest request{
@@ -24,6 +41,36 @@ TEST(FontDialog, StartsFromTheFontAndColourInUse) {
 
   OnNextDialog<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
   EXPECT_FALSE(ShowFontDialog(request));
+}
+
+TEST(FontDialog, AnotherFamilyKeepsTheWeightAndSlantThatTheUserChose) {
+  struct Step {
+    const char* List;
+    const char* Entry;
+    bool Bold;
+    bool Italic;
+  };
+  // DejaVu names its plain style neither "Regular" nor "Normal", and its slanted ones "Oblique".
+  const std::vector<Step> steps = {{"&Font", "DejaVu Sans Mono", false, false},
+                                   {"Font st&yle", "Bold Oblique", true, true},
+                                   {"&Font", "Liberation Serif", true, true},
+                                   {"Font st&yle", "Regular", false, false},
+                                   {"&Font", "DejaVu Sans Mono", false, false}};
+  OnNextDialog<QFontDialog>([&steps](QFontDialog& dialog) {
+    for (const Step& step : steps) {
+      Pick(dialog, step.List, step.Entry);
+      EXPECT_EQ(dialog.currentFont().bold(), step.Bold) << step.Entry;
+      EXPECT_EQ(dialog.currentFont().italic(), step.Italic) << step.Entry;
+    }
+    dialog.accept();
+  });
+  const FontChoice choice =
+      ShowFontDialog({.Font = {.Name = "Liberation Mono", .Size = 10}}).value_or(FontChoice());
+  const FontSpec picked{.Name = "DejaVu Sans Mono", .Size = 10};
+  EXPECT_EQ(choice.Font, picked);
+
+  OnNextDialog<QFontDialog>([](QFontDialog& dialog) { dialog.accept(); });
+  EXPECT_EQ(ShowFontDialog({.Font = picked}).value_or(FontChoice()).Font, picked);
 }
 
 TEST(FontDialog, AColourBringsTheEffectsWithIt) {

@@ -1,7 +1,9 @@
 #include "reports/ui/preview_window.h"
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,11 +12,13 @@
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
+#include "platform/ui/qt_prompts.h"
 #include "platform/ui/strings.h"
 #include "reports/create_report.h"
 #include "reports/ui/clicks.h"
 #include "reports/ui/page_view.h"
 #include "support/full_disk.h"
+#include "support/next_dialog.h"
 #include "support/sandbox.h"
 
 namespace quilmar {
@@ -45,7 +49,7 @@ class Preview : public testing::Test {
   ~Preview() override { delete window; }
 
   /// Each page holds one line, "Leaf" and a letter.
-  void Open(int pages, const Path& recordFile = {}) {
+  void Open(int pages, const Path& recordFile = {}, const Services* services = nullptr) {
     auto document = std::make_unique<ReportDocument>();
     ASSERT_FALSE(document->Records().OpenDocFile(recordFile));
     docFile = document->Records().DocFileName();
@@ -57,7 +61,7 @@ class Preview : public testing::Test {
       writer.ZOPrintText(std::string("Leaf \xA9") + static_cast<char>('A' + page % 26));
     }
     CloseReport(writer, ReportEnd::Complete);
-    window = new frmZO(box.All, std::move(document), printer);
+    window = new frmZO(services != nullptr ? *services : box.All, std::move(document), printer);
     window->show();
   }
 
@@ -177,6 +181,27 @@ TEST_F(Preview, FailedPrintSaysSo) {
   create_directory(pdf);
   Print("Document");
   EXPECT_THAT(box.User.Messages, ElementsAre(HasSubstr("temporary folder"), HasSubstr("out.pdf")));
+}
+
+TEST_F(Preview, ItsBoxesStandInFrontOfItWhicheverWindowIsActive) {
+  QtPrompts real("Quilmar");
+  const Services services{box.Program.Root(), box.Ini, box.Trace, real, box.Shell};
+  Open(3, box.Work / "kept.rpt", &services);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+  const auto inFront = [this](QDialog& dialog) {
+    EXPECT_EQ(dialog.parentWidget(), window.data()) << dialog.windowTitle().toStdString();
+  };
+  OnNextDialog<QInputDialog>(inFront);
+  Click(*window, "&Goto");
+  Box("Text1").setText("0");
+  OnNextDialog<QMessageBox>(inFront);
+  Click(*window, "&Document");
+  OnNextDialog<QMessageBox>(inFront);
+  Close();
 }
 
 TEST_F(Preview, RecordFileWithAnotherNameGoesOnlyOnYes) {

@@ -9,6 +9,7 @@
 #include "browser/browsed_run.h"
 #include "platform/files.h"
 #include "reports/ui/clicks.h"
+#include "reports/ui/preview_window.h"
 #include "support/next_dialog.h"
 
 namespace quilmar {
@@ -19,13 +20,19 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
+std::vector<frmZO*> PreviewWindows() {
+  std::vector<frmZO*> previews;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* preview = dynamic_cast<frmZO*>(window)) previews.push_back(preview);
+  }
+  return previews;
+}
+
 /// The position that each open preview shows.
 std::vector<std::string> Previews() {
   std::vector<std::string> positions;
-  for (const QWidget* window : QApplication::topLevelWidgets()) {
-    if (const auto* label = window->findChild<QLabel*>("LP")) {
-      positions.push_back(label->text().toStdString());
-    }
+  for (const frmZO* preview : PreviewWindows()) {
+    positions.push_back(preview->findChild<QLabel*>("LP")->text().toStdString());
   }
   return positions;
 }
@@ -63,6 +70,21 @@ TEST_F(Commands, EachPreviewKeepsItsOwnDocumentUntilTheProgramEnds) {
   commands.reset();
   EXPECT_THAT(Previews(), IsEmpty());
   EXPECT_THAT(ListFiles(temporary.Root(), "FG_*"), IsEmpty());
+}
+
+TEST_F(Commands, APreviewStaysInFrontOfTheProgramButNotOfOthers) {
+  commands->FormattedListing(*Tables, Browser);
+  ASSERT_THAT(PreviewWindows(), SizeIs(1));
+  const frmZO* preview = PreviewWindows().front();
+  EXPECT_EQ(preview->parentWidget(), &owner);
+  // The only kind of window that the window manager keeps in front of the one it belongs to.
+  EXPECT_EQ(preview->windowType(), Qt::Dialog);
+  EXPECT_FALSE(preview->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+  OnNextDialog<QDialog>([](QDialog& dialog) {
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  });
+  commands->CreateReport(*Tables, Browser);
 }
 
 TEST_F(Commands, CancelMakesNothingAndATextReportNoPreview) {
