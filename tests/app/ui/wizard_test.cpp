@@ -143,8 +143,10 @@ TEST_F(WizardPages, SwitchesAreInvertedRemovedAndAdded) {
   Type("txtXtra", "e.g. Debug=True\n");
   EXPECT_THAT(Rows("List3"), ElementsAre("LEVEL", "QUIET+", "Win16+"));
 
-  Type("txtXtra", "DEBUG=1::TRACE=0\n");
-  EXPECT_THAT(Rows("List3"), ElementsAre("LEVEL+", "QUIET", "Win32+", "Win16", "DEBUG+", "TRACE"));
+  Type("txtXtra", "DEBUG=1::TRACE=0;X=1; Y=0\n");
+  EXPECT_THAT(Rows("List3"),
+              ElementsAre("LEVEL+", "QUIET", "Win32+", "Win16", "DEBUG+", "TRACE", "X+", "Y"));
+  EXPECT_THAT(User.Messages, IsEmpty());
 }
 
 TEST_F(WizardPages, MenuCommandsReachTheDesktopAndTheUser) {
