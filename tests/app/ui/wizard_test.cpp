@@ -118,6 +118,16 @@ TEST_F(WizardPages, OpenedFileBecomesARecentOne) {
   EXPECT_THAT(User.Messages, ElementsAre("File not found:" + odd.string()));
 }
 
+TEST_F(WizardPages, CancelledDialogsLeaveTheListAsItWas) {
+  StartAtFilesPage({project_});
+  Click("Commandx(0)");
+  ChooseFromMenu("fo");
+  EXPECT_THAT(User.OpenRequests, SizeIs(2));
+  EXPECT_THAT(Rows("List2"), ElementsAre(form_, module_));
+  Click("cmdNext");
+  EXPECT_THAT(Rows("List3"), testing::Contains("LEVEL+"));
+}
+
 TEST_F(WizardPages, DroppedFilesJoinTheListAndAreNotMoved) {
   StartAtFilesPage({module_});
   QMimeData files;
