@@ -126,8 +126,12 @@ void frmCrossref::ConnectMenu() {
   FilesPage* files = &wizard_->Files();
   connect(menu_, &MainMenu::OpenChosen, files, &FilesPage::mnuOpen_Click);
   connect(menu_, &MainMenu::RecentFileChosen, files, &FilesPage::mnuRecentFiles_Click);
-  connect(menu_, &MainMenu::FindChosen, this,
-          [this] { services_.Shell.OpenFolder(services_.ProgramFolder); });
+  connect(menu_, &MainMenu::FindChosen, this, [this] {
+    // Without a file manager nothing would show that the command was heard.
+    if (!services_.Shell.OpenFolder(services_.ProgramFolder)) {
+      services_.User.Message("Cannot show the folder " + services_.ProgramFolder.string());
+    }
+  });
   connect(menu_, &MainMenu::ExitChosen, this, &QWidget::close);
   connect(menu_, &MainMenu::StayOnTopToggled, this, &frmCrossref::StayOnTop);
   connect(menu_, &MainMenu::InternationalCharsChosen, this,

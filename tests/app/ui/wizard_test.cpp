@@ -163,8 +163,13 @@ TEST_F(WizardPages, MenuCommandsReachTheDesktopAndTheUser) {
   StartAtFilesPage();
   ChooseFromMenu("ff");
   EXPECT_THAT(Shell.OpenedFolders, ElementsAre(Program.Root()));
+  EXPECT_THAT(User.Messages, IsEmpty());
+  Shell.ShowsFolders = false;
+  ChooseFromMenu("ff");
+  Shell.ShowsFolders = true;
   ChooseFromMenu("ha");
-  EXPECT_THAT(User.Messages, ElementsAre(testing::StartsWith("Quilmar ")));
+  EXPECT_THAT(User.Messages, ElementsAre("Cannot show the folder " + Program.Root().string(),
+                                         testing::StartsWith("Quilmar ")));
   ChooseFromMenu("oi");
   EXPECT_THAT(User.InputPrompts, ElementsAre("Enter/Add Special characters for your language"));
 
