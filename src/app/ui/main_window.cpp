@@ -197,12 +197,12 @@ void frmCrossref::Run(const RunPlan& plan) {
   runScreen_->ShowProgress({});
   if (result.Outcome == RunOutcome::GivenUp) {
     ReturnToWizard();
-    return;
+  } else {
+    statusBar_->ShowText(FromUtf8(ElapsedTimeText(result.Elapsed)));
+    if (result.Outcome == RunOutcome::Aborted) exitWaiting_ = true;
+    if (!exitWaiting_) ShowResults(std::move(result.Tables));
   }
-
-  statusBar_->ShowText(FromUtf8(ElapsedTimeText(result.Elapsed)));
-  if (result.Outcome == RunOutcome::Aborted) exitWaiting_ = true;
-  if (!exitWaiting_) ShowResults(std::move(result.Tables));
+  // A run that is given up over a file that it cannot follow has left its report there.
   if (FileExists(services_.Trace.FileName())) EditFile(services_, services_.Trace.FileName());
 }
 
