@@ -16,7 +16,19 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-using WizardPages = WindowTest;
+class WizardPages : public WindowTest {
+ protected:
+  /// Where the focus goes at each press of Tab, or of Shift+Tab.
+  static std::vector<std::string> FocusWalk(bool backwards, std::size_t presses) {
+    std::vector<std::string> names;
+    for (std::size_t press = 0; press < presses; ++press) {
+      QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                      backwards ? Qt::ShiftModifier : Qt::NoModifier);
+      names.push_back(QApplication::focusWidget()->objectName().toStdString());
+    }
+    return names;
+  }
+};
 
 TEST_F(WizardPages, AccessKeysLeadThroughAllPagesAndBack) {
   Start({project_});
@@ -41,6 +53,27 @@ TEST_F(WizardPages, AccessKeysLeadThroughAllPagesAndBack) {
   EXPECT_EQ(Text("Label2"), "Files to Process");
   EXPECT_THAT(Rows("List3"), IsEmpty());
   EXPECT_THAT(Find<QListWidget>("List2").selectedItems(), SizeIs(2));
+}
+
+TEST_F(WizardPages, TabAndShiftTabWalkEveryControlOfThePageInReadingOrder) {
+  // From Exit round to Exit. Of the two levels, only the chosen one is a stop, as in any group.
+  const std::vector<std::vector<std::string>> pages = {
+      {"Option5", "cmdNext", "cmdExit"},
+      {"chkpoptions(0)", "chkpoptions(1)", "chkpoptions(2)", "chkpoptions(3)", "cmdPrevious",
+       "cmdNext", "cmdExit"},
+      {"List2", "Commandx(0)", "Commandx(1)", "Commandx(2)", "cmdPrevious", "cmdNext", "cmdExit"},
+      {"List3", "Command1", "Command2", "txtXtra", "Command3", "cmdPrevious", "cmdNext",
+       "cmdExit"}};
+  Start({project_});
+  for (const std::vector<std::string>& stops : pages) {
+    CloseMenu();
+    Find("cmdExit").setFocus();
+    EXPECT_THAT(FocusWalk(false, stops.size()), testing::ElementsAreArray(stops));
+    std::vector<std::string> backwards(stops.rbegin() + 1, stops.rend());
+    backwards.push_back(stops.back());
+    EXPECT_THAT(FocusWalk(true, stops.size()), testing::ElementsAreArray(backwards));
+    Click("cmdNext");
+  }
 }
 
 TEST_F(WizardPages, LevelAndIncludeOptionsAreThereAtTheNextStart) {
