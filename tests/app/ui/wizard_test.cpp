@@ -16,19 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class WizardPages : public WindowTest {
- protected:
-  /// Where the focus goes at each press of Tab, or of Shift+Tab.
-  static std::vector<std::string> FocusWalk(bool backwards, std::size_t presses) {
-    std::vector<std::string> names;
-    for (std::size_t press = 0; press < presses; ++press) {
-      QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
-                      backwards ? Qt::ShiftModifier : Qt::NoModifier);
-      names.push_back(QApplication::focusWidget()->objectName().toStdString());
-    }
-    return names;
-  }
-};
+using WizardPages = WindowTest;
 
 TEST_F(WizardPages, AccessKeysLeadThroughAllPagesAndBack) {
   Start({project_});
