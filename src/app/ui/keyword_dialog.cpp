@@ -38,13 +38,18 @@ frmBlock::frmBlock(const Services& services)
               &frmBlock::OnApply);
   cancelButton_ = PlaceButton(*this, "Command4", RectFromTwips(6240, 5100, 1335, 375), "&Cancel",
                               &frmBlock::reject);
+  // Else the dialog would make one of them its default, for Enter in a box to press.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 }
 
-// Enter presses the button that has the focus, and no other: from a box it would otherwise reach a
-// default button, which would close the dialog and drop what the user has not applied.
+// Enter presses the button that has the focus, and no other. From a box it reached the default
+// button, which closed the dialog and dropped what the user had not applied.
 void frmBlock::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
-  QDialog::keyPressEvent(event);
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QDialog::keyPressEvent(event);
+  } else if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+    button->click();
+  }
 }
 
 void frmBlock::Open(const std::string& language) {

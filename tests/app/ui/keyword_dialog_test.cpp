@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/language_entries.h"
@@ -125,15 +126,21 @@ TEST_F(KeywordDialog, FailedWriteIsReportedAndLosesNoEdit) {
   EXPECT_THAT(Rows("List4"), ElementsAre("CONST", "GOTO", "PRINT+"));
 }
 
-TEST_F(KeywordDialog, EnterInABoxDropsNothingAndEscapeCloses) {
+TEST_F(KeywordDialog, EnterPressesOnlyAButtonWithTheFocusAndEscapeCloses) {
   TakeKeys();
-  Click("Command8");
-  Find("Command4").setFocus();  // Cancel, which the dialog may now take for its default.
-  for (const char* box : {"Text13", "Combo1", "Combo3"}) {
-    Find(box).setFocus();
+  const auto pressEnterIn = [this](const char* control) {
+    Find(control).setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  };
+  pressEnterIn("Command8");
+  for (const char* box : {"Text13", "Combo1", "Combo3"}) {
+    pressEnterIn(box);
     ASSERT_TRUE(Front().isVisible()) << box;
     EXPECT_THAT(Rows("List4"), ElementsAre("CONST", "GOTO", "PRINT+")) << box;
+  }
+  // None looks as if Enter in a box would press it.
+  for (const QPushButton* button : Front().findChildren<QPushButton*>()) {
+    EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_FALSE(Front().isVisible());
