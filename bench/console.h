@@ -24,7 +24,7 @@ class ConsolePrompts : public Prompts {
 class NoDesktop : public Desktop {
  public:
   bool StartEditor(const Path& /*editor*/, const Path& /*file*/) override { return true; }
-  void OpenFolder(const Path& /*folder*/) override {}
+  bool OpenFolder(const Path& /*folder*/) override { return false; }
   std::string ClipboardText() override { return {}; }
   void SetClipboardText(const std::string& /*text*/) override {}
   bool RecycleFile(const Path& /*path*/) override { return false; }

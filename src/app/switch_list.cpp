@@ -17,7 +17,8 @@ std::vector<Switch> ListSwitches(const CSymbolTable& symbols) {
 bool IsExample(std::string_view text) { return text.starts_with("e.g."); }
 
 void AddSwitches(CSymbolTable& symbols, std::string_view assignments, Prompts& prompts) {
-  while (!assignments.empty()) AssignSymbol(symbols, TakeField(assignments, ":"), prompts);
+  // The box's tip speaks of semicolons and its example uses colons, so either separates.
+  while (!assignments.empty()) AssignSymbol(symbols, TakeField(assignments, ":;"), prompts);
 }
 
 void ApplyTicks(CSymbolTable& symbols, const std::vector<Switch>& switches, Prompts& prompts) {

@@ -23,7 +23,7 @@ std::vector<Switch> ListSwitches(const CSymbolTable& symbols);
 /// Whether the text is an example that the user copied, and no input.
 bool IsExample(std::string_view text);
 
-/// Carries out assignments that are separated by ":".
+/// Carries out assignments that are separated by ":" or ";".
 void AddSwitches(CSymbolTable& symbols, std::string_view assignments, Prompts& prompts);
 
 /// Sets to True or False each symbol whose tick was changed. The others keep their values, which a

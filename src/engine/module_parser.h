@@ -32,6 +32,8 @@ class ModuleParser {
   bool ParseLine();
 
   std::size_t BytesLeft() const { return rest_.size(); }
+  /// The line read last, from 1; 0 before the first.
+  int FileLine() const { return fileLine_ + 1; }
   /// The lines that held code or comments, and the header that stands for a designer block.
   int RecordsInFile() const { return recordsInFile_; }
 

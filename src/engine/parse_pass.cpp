@@ -6,6 +6,7 @@
 #include "engine/module_parser.h"
 #include "engine/nesting_error.h"
 #include "engine/pre_scan.h"
+#include "engine/run_failure.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -34,16 +35,10 @@ class ParsePass {
 
   StopRequest Run() {
     for (const Path& path : tables_.FilePaths) {
-      try {
-        if (const StopRequest stop = ParseFile(path); stop != StopRequest::None) {
-          const bool aborted = stop == StopRequest::Abort;
-          Report(aborted ? StopReason::Abort : StopReason::Cancel, {}, path);
-          return stop;
-        }
-      } catch (const NestingError& error) {
-        services_.User.Message(error.Message());
-        Report(StopReason::Error, {error.what(), NestingError::Number}, path);
-        return StopRequest::Abort;
+      if (const StopRequest stop = ParseFile(path); stop != StopRequest::None) {
+        const bool aborted = stop == StopRequest::Abort;
+        Report(aborted ? StopReason::Abort : StopReason::Cancel, {}, path);
+        return stop;
       }
     }
     return StopRequest::None;
@@ -64,10 +59,14 @@ class ParsePass {
     }
 
     ModuleParser parser(text_, tables_, notes_, trace_, keywords_, services_.User);
-    while (parser.ParseLine()) {
-      if (tables_.TotalLines % LinesBetweenChecks != 0) continue;
-      ShowProgress(bytesDone_ + static_cast<std::int64_t>(text_.size() - parser.BytesLeft()));
-      if (const StopRequest stop = Poll(); stop != StopRequest::None) return stop;
+    try {
+      while (parser.ParseLine()) {
+        if (tables_.TotalLines % LinesBetweenChecks != 0) continue;
+        ShowProgress(bytesDone_ + static_cast<std::int64_t>(text_.size() - parser.BytesLeft()));
+        if (const StopRequest stop = Poll(); stop != StopRequest::None) return stop;
+      }
+    } catch (const NestingError& error) {
+      GiveUp(error, path, parser.FileLine());
     }
     bytesDone_ += std::ssize(text_);
     tables_.FileDigests.push_back(Digest(text_));
@@ -75,6 +74,12 @@ class ParsePass {
       services_.Trace.TraceLog("No records processed for " + Utf8ToAnsi(FileNameOf(path)), true);
     }
     return StopRequest::None;
+  }
+
+  /// One odd file must not cost the user the session, so the run ends as one whose file has gone.
+  [[noreturn]] void GiveUp(const NestingError& error, const Path& path, int line) {
+    Report(StopReason::Error, {error.what(), NestingError::Number}, path);
+    throw RunFailure(error.Message() + "\r\nLine " + std::to_string(line) + " of " + path.string());
   }
 
   void ShowProgress(std::int64_t bytesRead) {

@@ -11,8 +11,8 @@
 namespace quilmar {
 
 /// Parses the files in order, until the last or until it is stopped, and tells which of the two it
-/// was. An error counts as an abort, whose report goes to the trace log. Throws `RunFailure` when a
-/// file has gone.
+/// was. Throws `RunFailure` when a file has gone, or when one nests beyond a limit or closes what
+/// it never opened; the report of the latter goes to the trace log.
 StopRequest ParseFiles(RunTables& tables, PassNotes& notes, std::int64_t totalBytes,
                        const Services& services, RunObserver& observer);
 

@@ -16,9 +16,10 @@ enum class RunOutcome {
   Finished,
   /// The user cancelled; the tables cover what had been read.
   Cancelled,
-  /// The program is closing, or the parse pass met an error. The trace log has the report.
+  /// The program is closing. The trace log has the report.
   Aborted,
-  /// The keywords or a file could not be had. The user has been told.
+  /// The keywords or a file could not be had, or a file could not be followed. The user has been
+  /// told, and the trace log has the report of the last.
   GivenUp,
 };
 

@@ -14,8 +14,8 @@ class Desktop {
   /// Starts `editor` on `file` and does not wait for it; false when it did not start.
   virtual bool StartEditor(const Path& editor, const Path& file) = 0;
 
-  /// Shows `folder` in the file manager.
-  virtual void OpenFolder(const Path& folder) = 0;
+  /// Shows `folder` in the file manager; false when no program could be started to show it.
+  virtual bool OpenFolder(const Path& folder) = 0;
 
   /// The clipboard's text, in UTF-8.
   virtual std::string ClipboardText() = 0;

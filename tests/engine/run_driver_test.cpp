@@ -1,6 +1,7 @@
 #include "engine/run_driver.h"
 
 #include <functional>
+#include <tuple>
 
 #include "engine/engine_fixture.h"
 #include "platform/files.h"
@@ -82,17 +83,23 @@ TEST_F(Driver, AbortWritesItsReport) {
             "Buffer:0100 n = 1q=1, wb=1, DbgRtn=Maindone\r\n");
 }
 
-TEST_F(Driver, NestingBeyondItsLimitsEndsInTheErrorReport) {
-  const std::vector<std::pair<std::string, int>> limits = {
-      {"#If 1 Then\n", 10}, {"With x\n", 20}, {"(", 100}, {"#End If\n", 0}};
-  for (const auto& [opening, limit] : limits) {
+TEST_F(Driver, NestingBeyondItsLimitsGivesUpTheRunAfterItsReport) {
+  // What opens one level, the levels allowed, and the line of the file that goes beyond them.
+  const std::vector<std::tuple<std::string, int, int>> limits = {
+      {"#If 1 Then\n", 10, 13}, {"With x\n", 20, 23}, {"(", 100, 3}, {"#End If\n", 0, 3}};
+  for (const auto& [opening, limit, line] : limits) {
     User.Messages.clear();
     EXPECT_EQ(RunPlanned(Plan({{"a.bas", Repeated(opening, limit) + "x"}})), RunOutcome::Finished);
-    EXPECT_EQ(RunPlanned(Plan({{"a.bas", Repeated(opening, limit + 1)}})), RunOutcome::Aborted);
-    EXPECT_THAT(User.Messages, ElementsAre("Quil:Subscript out of range\r\nError Number 9"));
-    EXPECT_THAT(
-        Slurp(Trace.FileName()),
-        testing::AllOf(HasSubstr("An [FERROR} occurred during processing"), HasSubstr(", gsw={")));
+    const RunPlan plan =
+        Plan({{"a.bas", "Dim n\n"}, {"b.bas", "Dim m\n' two\n" + Repeated(opening, limit + 1)}});
+    EXPECT_EQ(RunPlanned(plan), RunOutcome::GivenUp);
+    EXPECT_EQ(Tables, nullptr);
+    EXPECT_THAT(User.Messages,
+                ElementsAre("Quil:Subscript out of range\r\nError Number 9\r\nLine " +
+                            std::to_string(line) + " of " + plan.FilePaths[1].string()));
+    EXPECT_THAT(Slurp(Trace.FileName()),
+                testing::AllOf(HasSubstr("An [FERROR} occurred during processing"),
+                               HasSubstr("Current file=b.bas"), HasSubstr(", gsw={")));
   }
 }
 

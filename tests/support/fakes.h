@@ -74,6 +74,8 @@ class FakeDesktop : public Desktop {
   /// The only editor that starts.
   Path InstalledEditor = "/usr/bin/editor";
   bool HasTrash = true;
+  /// Whether a file manager is installed.
+  bool ShowsFolders = true;
 
   bool StartEditor(const Path& editor, const Path& file) override {
     if (editor != InstalledEditor) return false;
@@ -81,7 +83,10 @@ class FakeDesktop : public Desktop {
     return true;
   }
 
-  void OpenFolder(const Path& folder) override { OpenedFolders.push_back(folder); }
+  bool OpenFolder(const Path& folder) override {
+    if (ShowsFolders) OpenedFolders.push_back(folder);
+    return ShowsFolders;
+  }
   std::string ClipboardText() override { return Clipboard; }
   void SetClipboardText(const std::string& text) override { Clipboard = text; }
   bool RecycleFile(const Path& path) override;

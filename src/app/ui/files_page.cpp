@@ -79,6 +79,8 @@ void FilesPage::mnuOpen_Click() {
        .InitialDir = services_.ProgramFolder,
        .MultiSelect = true,
        .AcceptCaption = "O.K."});
+  // The list may have taken the user a while to build.
+  if (chosen.empty()) return;
   files_.Open(chosen);
   if (chosen.size() == 1) recent_.AddMRU(chosen.front());
   ShowFiles({});

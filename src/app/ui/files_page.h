@@ -29,7 +29,7 @@ class FilesPage : public QWidget {
 
   /// Asks for one project or source file.
   void SelectProject();
-  /// Asks for the files that are to replace the list.
+  /// Asks for the files that are to replace the list; a cancel keeps it.
   void mnuOpen_Click();
   void mnuRecentFiles_Click(int position);
 

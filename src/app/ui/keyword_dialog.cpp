@@ -1,7 +1,9 @@
 #include "app/ui/keyword_dialog.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 
 #include "app/language_entries.h"
 #include "app/option_commands.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int KeywordsTab = 0;
 constexpr int ObjectsTab = 1;
+constexpr int PageCount = 2;
 
 }  // namespace
 
@@ -35,7 +38,18 @@ frmBlock::frmBlock(const Services& services)
               &frmBlock::OnApply);
   cancelButton_ = PlaceButton(*this, "Command4", RectFromTwips(6240, 5100, 1335, 375), "&Cancel",
                               &frmBlock::reject);
-  cancelButton_->setDefault(true);
+  // Else the dialog would make one of them its default, for Enter in a box to press.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+}
+
+// Enter presses the button that has the focus, and no other. From a box it reached the default
+// button, which closed the dialog and dropped what the user had not applied.
+void frmBlock::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QDialog::keyPressEvent(event);
+  } else if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+    button->click();
+  }
 }
 
 void frmBlock::Open(const std::string& language) {
@@ -81,6 +95,11 @@ void frmBlock::AddPages() {
   objectsPage_ = Place<ObjectsPage>(*tabs_, "Frame2(1)", PagePlace, services_.User);
 
   connect(tabs_, &clsTabLite::TabSelect, this, &frmBlock::ShowActivePage);
+  for (const auto& [keys, step] :
+       {std::pair(QKeySequence::NextChild, 1), std::pair(QKeySequence::PreviousChild, -1)}) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this,
+            [this, step] { tabs_->SetActiveTab((shownTab_ + step + PageCount) % PageCount); });
+  }
   tabs_->SetTabs(4);
   tabs_->AddItem("Keywords");
   tabs_->AddItem("Objects");
@@ -102,6 +121,13 @@ void frmBlock::InitMe(const std::string& language) {
 
 void frmBlock::ShowActivePage() {
   const int tab = tabs_->ActiveTab();
+  if (tab == shownTab_) return;
+  // A slot without a caption is no page. Hiding the one shown would take the focus from the user.
+  if (tab >= PageCount) {
+    tabs_->SetActiveTab(shownTab_);
+    return;
+  }
+  shownTab_ = tab;
   keywordsPage_->setVisible(tab == KeywordsTab);
   objectsPage_->setVisible(tab == ObjectsTab);
   // Left alone, the focus would pass from the hidden page to Apply.

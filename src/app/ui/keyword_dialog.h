@@ -23,6 +23,9 @@ class frmBlock : public QDialog {
   /// Shows the language's entries. A dialog that is open already only comes to the front.
   void Open(const std::string& language);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void AddLanguageCombo();
   void AddPages();
@@ -35,6 +38,8 @@ class frmBlock : public QDialog {
   std::string language_;
   QComboBox* languageCombo_ = nullptr;
   clsTabLite* tabs_ = nullptr;
+  /// The page on screen; none before the first.
+  int shownTab_ = -1;
   KeywordsPage* keywordsPage_ = nullptr;
   ObjectsPage* objectsPage_ = nullptr;
   QPushButton* cancelButton_ = nullptr;

@@ -56,7 +56,6 @@ KeywordsPage::KeywordsPage(Prompts& prompts, QWidget* parent) : QWidget(parent),
 
   keywordList_ = Place<QListWidget>(*this, "List4", RectFromTwips(0, 495, 7185, 2385));
   ShowInThreeColumns(*keywordList_);
-  setFocusProxy(keywordList_);
   connect(keywordList_, &QListWidget::currentRowChanged, this, &KeywordsPage::ShowCurrentRow);
   connect(keywordList_, &QListWidget::itemClicked, this, &KeywordsPage::ShowCurrentRow);
   connect(keywordList_, &QListWidget::itemChanged, this, &KeywordsPage::ShowCurrentRow);
@@ -69,6 +68,9 @@ KeywordsPage::KeywordsPage(Prompts& prompts, QWidget* parent) : QWidget(parent),
   PlaceButton(*this, "Command8", RectFromTwips(4860, 3570, 2325, 345), "Remove from list",
               &KeywordsPage::OnRemove);
 }
+
+// Not as a focus proxy, which would take that control out of its place in the order of Tab.
+void KeywordsPage::focusInEvent(QFocusEvent* /*event*/) { keywordList_->setFocus(); }
 
 void KeywordsPage::ShowKeywords(const std::vector<KeywordEntry>& keywords) {
   keywordList_->clear();

@@ -25,6 +25,10 @@ class KeywordsPage : public QWidget {
   /// Gives the list the focus and makes its first row current.
   void Activate();
 
+ protected:
+  /// The page's own focus is that of the list.
+  void focusInEvent(QFocusEvent* event) override;
+
  private:
   void AddFields();
   void ShowCurrentRow();

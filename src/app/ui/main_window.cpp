@@ -126,8 +126,12 @@ void frmCrossref::ConnectMenu() {
   FilesPage* files = &wizard_->Files();
   connect(menu_, &MainMenu::OpenChosen, files, &FilesPage::mnuOpen_Click);
   connect(menu_, &MainMenu::RecentFileChosen, files, &FilesPage::mnuRecentFiles_Click);
-  connect(menu_, &MainMenu::FindChosen, this,
-          [this] { services_.Shell.OpenFolder(services_.ProgramFolder); });
+  connect(menu_, &MainMenu::FindChosen, this, [this] {
+    // Without a file manager nothing would show that the command was heard.
+    if (!services_.Shell.OpenFolder(services_.ProgramFolder)) {
+      services_.User.Message("Cannot show the folder " + services_.ProgramFolder.string());
+    }
+  });
   connect(menu_, &MainMenu::ExitChosen, this, &QWidget::close);
   connect(menu_, &MainMenu::StayOnTopToggled, this, &frmCrossref::StayOnTop);
   connect(menu_, &MainMenu::InternationalCharsChosen, this,
@@ -193,12 +197,12 @@ void frmCrossref::Run(const RunPlan& plan) {
   runScreen_->ShowProgress({});
   if (result.Outcome == RunOutcome::GivenUp) {
     ReturnToWizard();
-    return;
+  } else {
+    statusBar_->ShowText(FromUtf8(ElapsedTimeText(result.Elapsed)));
+    if (result.Outcome == RunOutcome::Aborted) exitWaiting_ = true;
+    if (!exitWaiting_) ShowResults(std::move(result.Tables));
   }
-
-  statusBar_->ShowText(FromUtf8(ElapsedTimeText(result.Elapsed)));
-  if (result.Outcome == RunOutcome::Aborted) exitWaiting_ = true;
-  if (!exitWaiting_) ShowResults(std::move(result.Tables));
+  // A run that is given up over a file that it cannot follow has left its report there.
   if (FileExists(services_.Trace.FileName())) EditFile(services_, services_.Trace.FileName());
 }
 

@@ -25,7 +25,6 @@ ObjectsPage::ObjectsPage(Prompts& prompts, QWidget* parent) : QWidget(parent), p
   Place<QLabel>(*this, {}, RectFromTwips(0, 3330, 7185, 240),
                 "(Type String to locate and Press Enter)");
   nameBox_ = Place<QLineEdit>(*this, "Text7", RectFromTwips(0, 3570, 4185, 345));
-  setFocusProxy(nameBox_);
   connect(objectList_, &QListWidget::itemClicked, this,
           [this](const QListWidgetItem* row) { nameBox_->setText(row->text()); });
 
@@ -33,6 +32,9 @@ ObjectsPage::ObjectsPage(Prompts& prompts, QWidget* parent) : QWidget(parent), p
   PlaceButton(*this, "Command5", RectFromTwips(5790, 3570, 1395, 345), "Remove",
               &ObjectsPage::OnRemove);
 }
+
+// Not as a focus proxy, which would take that control out of its place in the order of Tab.
+void ObjectsPage::focusInEvent(QFocusEvent* /*event*/) { nameBox_->setFocus(); }
 
 void ObjectsPage::ShowObjects(const std::vector<std::string>& names) {
   objectList_->clear();

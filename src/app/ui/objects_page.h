@@ -21,6 +21,8 @@ class ObjectsPage : public QWidget {
   std::vector<std::string> Objects() const;
 
  protected:
+  /// The page's own focus is that of the text box.
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

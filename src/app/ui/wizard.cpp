@@ -127,8 +127,10 @@ void Wizard::AddButtons() {
                          &Wizard::cmdNext_Click);
   PlaceButton(*this, "cmdExit", RectFromTwips(6090, top, 1485, 375), "E&xit",
               &Wizard::ExitRequested);
-  setFocusProxy(cmdNext_);
 }
+
+// Not as a focus proxy, which would keep Tab from leaving the buttons.
+void Wizard::focusInEvent(QFocusEvent* /*event*/) { cmdNext_->setFocus(); }
 
 void Wizard::MoveTo(Page page) {
   dialogDeclined_ = false;

@@ -43,6 +43,10 @@ class Wizard : public QWidget {
   void TrimRequested(const quilmar::RunPlan& plan);
   void ExitRequested();
 
+ protected:
+  /// The wizard's own focus is that of Next.
+  void focusInEvent(QFocusEvent* event) override;
+
  private:
   void AddTitleAndPicture();
   void AddPages(RecentFiles& recent);

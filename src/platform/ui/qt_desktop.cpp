@@ -18,8 +18,8 @@ bool QtDesktop::StartEditor(const Path& editor, const Path& file) {
   return QProcess::startDetached(FromPath(editor), {FromPath(FullPathName(file))});
 }
 
-void QtDesktop::OpenFolder(const Path& folder) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(FromPath(FullPathName(folder))));
+bool QtDesktop::OpenFolder(const Path& folder) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(FromPath(FullPathName(folder))));
 }
 
 std::string QtDesktop::ClipboardText() {

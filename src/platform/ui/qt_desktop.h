@@ -8,7 +8,7 @@ namespace quilmar {
 class QtDesktop : public Desktop {
  public:
   bool StartEditor(const Path& editor, const Path& file) override;
-  void OpenFolder(const Path& folder) override;
+  bool OpenFolder(const Path& folder) override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
   bool RecycleFile(const Path& path) override;

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -42,11 +45,37 @@ int Run(QDialog& dialog) {
 
 QString BoxText(const std::string& text) { return FromUtf8(text).replace("\r\n", "\n"); }
 
+/// The window manager puts the title between the frame's icon and its buttons, each about a line
+/// high, and cuts what does not fit. A box as narrow as "Done" would show none of it.
+void MakeRoomForTitle(QMessageBox& box) {
+  constexpr int FrameControls = 8;  // The icon, three buttons and the space around them.
+  // The frame is drawn in the desktop's font, which may be larger than ours.
+  QFont bold = std::max(box.font(), QFontDatabase::systemFont(QFontDatabase::TitleFont),
+                        [](const QFont& one, const QFont& other) {
+                          return QFontMetrics(one).height() < QFontMetrics(other).height();
+                        });
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int width = metrics.horizontalAdvance(box.windowTitle()) + FrameControls * metrics.height();
+
+  // In the row of the buttons, which keeps the box as high as it was.
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  const int buttons = grid == nullptr ? -1 : grid->indexOf(box.findChild<QDialogButtonBox*>());
+  if (buttons < 0) return;
+  int row = 0;
+  int column = 0;
+  int rowSpan = 0;
+  int columnSpan = 0;
+  grid->getItemPosition(buttons, &row, &column, &rowSpan, &columnSpan);
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed), row, 0, 1, grid->columnCount());
+}
+
 int RunBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const std::string& text,
            QMessageBox::StandardButtons buttons) {
   QMessageBox box(icon, title, {}, buttons, owner);
   box.setTextFormat(Qt::PlainText);
   box.setText(BoxText(text));
+  MakeRoomForTitle(box);
   return Run(box);
 }
 

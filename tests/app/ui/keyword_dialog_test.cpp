@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/language_entries.h"
@@ -40,6 +41,12 @@ class KeywordDialog : public WindowTest {
       if (window->objectName() == "frmBlock") return *window;
     }
     throw std::runtime_error("no keyword dialog");
+  }
+
+  /// Keys go to the window that has them.
+  void TakeKeys() {
+    Front().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Front(); }));
   }
 
   void ChooseNext(const char* combo) { QTest::keyClick(&Find(combo), Qt::Key_Down); }
@@ -117,6 +124,57 @@ TEST_F(KeywordDialog, FailedWriteIsReportedAndLosesNoEdit) {
   EXPECT_THAT(User.Messages, ElementsAre(StartsWith("Could not write ")));
   EXPECT_TRUE(Front().isVisible());
   EXPECT_THAT(Rows("List4"), ElementsAre("CONST", "GOTO", "PRINT+"));
+}
+
+TEST_F(KeywordDialog, EnterPressesOnlyAButtonWithTheFocusAndEscapeCloses) {
+  TakeKeys();
+  const auto pressEnterIn = [this](const char* control) {
+    Find(control).setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  };
+  pressEnterIn("Command8");
+  for (const char* box : {"Text13", "Combo1", "Combo3"}) {
+    pressEnterIn(box);
+    ASSERT_TRUE(Front().isVisible()) << box;
+    EXPECT_THAT(Rows("List4"), ElementsAre("CONST", "GOTO", "PRINT+")) << box;
+  }
+  // None looks as if Enter in a box would press it.
+  for (const QPushButton* button : Front().findChildren<QPushButton*>()) {
+    EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(Front().isVisible());
+  EXPECT_EQ(Slurp(Ini.IniFileName()), TwoLanguages);
+}
+
+TEST_F(KeywordDialog, TabWalksThePageShownAndCtrlTabSwitchesPages) {
+  const std::vector<std::string> keywords = {"List4",    "Text13",   "Combo3",   "Combo2",
+                                             "Command7", "Command9", "Command8", "Command3",
+                                             "Command4", "Combo1"};
+  const std::vector<std::string> objects = {"List3",    "Text7",    "Command6", "Command5",
+                                            "Command3", "Command4", "Combo1"};
+  TakeKeys();
+  const auto switchPage = [](Qt::KeyboardModifiers modifiers) {
+    const Qt::Key key = modifiers == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab;
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier | modifiers);
+  };
+  for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+    Find("Combo1").setFocus();
+    EXPECT_THAT(FocusWalk(false, keywords.size()), testing::ElementsAreArray(keywords));
+    switchPage(modifiers);
+    ASSERT_TRUE(Find("List3").isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &Find("Text7"));
+    Find("Combo1").setFocus();
+    EXPECT_THAT(FocusWalk(false, objects.size()), testing::ElementsAreArray(objects));
+    switchPage(modifiers);
+    EXPECT_TRUE(Find("List4").isVisible());
+  }
+
+  // A slot without a caption is no page to go to.
+  Find("Text13").setFocus();
+  ClickTab(250);
+  EXPECT_EQ(QApplication::focusWidget(), &Find("Text13"));
+  EXPECT_TRUE(Find("Text13").isVisible());
 }
 
 }  // namespace

@@ -146,6 +146,21 @@ TEST_F(Runs, GivenUpRunReturnsToTheFiles) {
   EXPECT_TRUE(Find("List2").isVisible());
 }
 
+TEST_F(Runs, SourceThatCannotBeFollowedGivesUpTheRunAndShowsItsReport) {
+  Work.Write("Main.bas", "Attribute VB_Name = \"Main\"\n#End If\n");
+  StartAtSwitchesPage();
+  Click("cmdNext");
+  EXPECT_THAT(User.Messages, ElementsAre(testing::EndsWith("\r\nLine 2 of " + module_.string())));
+  EXPECT_THAT(Shell.Edited, ElementsAre(Trace.FileName()));
+  ASSERT_TRUE(window_->isVisible());
+  EXPECT_TRUE(Find("List2").isVisible());
+
+  Work.Write("Main.bas", "Attribute VB_Name = \"Main\"\nPublic mended\n");
+  Click("cmdNext");
+  Click("cmdNext");
+  EXPECT_THAT(Rows("List4"), Contains("mended"));
+}
+
 TEST_F(Runs, HiddenTrimTaskSkipsTheIncludePageAndOpensTheTrimmedFile) {
   Start({module_});
   Find<QAbstractButton>("Option1").setChecked(true);

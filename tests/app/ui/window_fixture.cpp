@@ -109,6 +109,16 @@ bool WindowTest::CloseMenu() {
   return menu != nullptr;
 }
 
+std::vector<std::string> WindowTest::FocusWalk(bool backwards, std::size_t presses) {
+  std::vector<std::string> names;
+  for (std::size_t press = 0; press < presses; ++press) {
+    QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    names.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  return names;
+}
+
 std::string WindowTest::Text(const char* label) {
   return Find(label).property("text").toString().toStdString();
 }

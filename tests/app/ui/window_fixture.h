@@ -47,6 +47,9 @@ class WindowTest : public testing::Test, protected Sandbox {
   /// Whether one was open.
   static bool CloseMenu();
 
+  /// Where the focus goes at each press of Tab, or of Shift+Tab.
+  static std::vector<std::string> FocusWalk(bool backwards, std::size_t presses);
+
   std::string Text(const char* label);
   /// Ticked rows end in "+".
   std::vector<std::string> Rows(const char* list);

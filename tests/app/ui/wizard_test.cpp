@@ -43,6 +43,27 @@ TEST_F(WizardPages, AccessKeysLeadThroughAllPagesAndBack) {
   EXPECT_THAT(Find<QListWidget>("List2").selectedItems(), SizeIs(2));
 }
 
+TEST_F(WizardPages, TabAndShiftTabWalkEveryControlOfThePageInReadingOrder) {
+  // From Exit round to Exit. Of the two levels, only the chosen one is a stop, as in any group.
+  const std::vector<std::vector<std::string>> pages = {
+      {"Option5", "cmdNext", "cmdExit"},
+      {"chkpoptions(0)", "chkpoptions(1)", "chkpoptions(2)", "chkpoptions(3)", "cmdPrevious",
+       "cmdNext", "cmdExit"},
+      {"List2", "Commandx(0)", "Commandx(1)", "Commandx(2)", "cmdPrevious", "cmdNext", "cmdExit"},
+      {"List3", "Command1", "Command2", "txtXtra", "Command3", "cmdPrevious", "cmdNext",
+       "cmdExit"}};
+  Start({project_});
+  for (const std::vector<std::string>& stops : pages) {
+    CloseMenu();
+    Find("cmdExit").setFocus();
+    EXPECT_THAT(FocusWalk(false, stops.size()), testing::ElementsAreArray(stops));
+    std::vector<std::string> backwards(stops.rbegin() + 1, stops.rend());
+    backwards.push_back(stops.back());
+    EXPECT_THAT(FocusWalk(true, stops.size()), testing::ElementsAreArray(backwards));
+    Click("cmdNext");
+  }
+}
+
 TEST_F(WizardPages, LevelAndIncludeOptionsAreThereAtTheNextStart) {
   Ini.DeleteIniSection("Startup");
   Start({project_});
@@ -118,6 +139,16 @@ TEST_F(WizardPages, OpenedFileBecomesARecentOne) {
   EXPECT_THAT(User.Messages, ElementsAre("File not found:" + odd.string()));
 }
 
+TEST_F(WizardPages, CancelledDialogsLeaveTheListAsItWas) {
+  StartAtFilesPage({project_});
+  Click("Commandx(0)");
+  ChooseFromMenu("fo");
+  EXPECT_THAT(User.OpenRequests, SizeIs(2));
+  EXPECT_THAT(Rows("List2"), ElementsAre(form_, module_));
+  Click("cmdNext");
+  EXPECT_THAT(Rows("List3"), testing::Contains("LEVEL+"));
+}
+
 TEST_F(WizardPages, DroppedFilesJoinTheListAndAreNotMoved) {
   StartAtFilesPage({module_});
   QMimeData files;
@@ -143,16 +174,23 @@ TEST_F(WizardPages, SwitchesAreInvertedRemovedAndAdded) {
   Type("txtXtra", "e.g. Debug=True\n");
   EXPECT_THAT(Rows("List3"), ElementsAre("LEVEL", "QUIET+", "Win16+"));
 
-  Type("txtXtra", "DEBUG=1::TRACE=0\n");
-  EXPECT_THAT(Rows("List3"), ElementsAre("LEVEL+", "QUIET", "Win32+", "Win16", "DEBUG+", "TRACE"));
+  Type("txtXtra", "DEBUG=1::TRACE=0;X=1; Y=0\n");
+  EXPECT_THAT(Rows("List3"),
+              ElementsAre("LEVEL+", "QUIET", "Win32+", "Win16", "DEBUG+", "TRACE", "X+", "Y"));
+  EXPECT_THAT(User.Messages, IsEmpty());
 }
 
 TEST_F(WizardPages, MenuCommandsReachTheDesktopAndTheUser) {
   StartAtFilesPage();
   ChooseFromMenu("ff");
   EXPECT_THAT(Shell.OpenedFolders, ElementsAre(Program.Root()));
+  EXPECT_THAT(User.Messages, IsEmpty());
+  Shell.ShowsFolders = false;
+  ChooseFromMenu("ff");
+  Shell.ShowsFolders = true;
   ChooseFromMenu("ha");
-  EXPECT_THAT(User.Messages, ElementsAre(testing::StartsWith("Quilmar ")));
+  EXPECT_THAT(User.Messages, ElementsAre("Cannot show the folder " + Program.Root().string(),
+                                         testing::StartsWith("Quilmar ")));
   ChooseFromMenu("oi");
   EXPECT_THAT(User.InputPrompts, ElementsAre("Enter/Add Special characters for your language"));
 

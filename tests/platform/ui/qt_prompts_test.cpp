@@ -34,6 +34,18 @@ TEST_F(RealPrompts, AMessageIsPlainTextOverTheWindow) {
   prompts_.Message("<b>é</b>\r\nnext");
 }
 
+TEST_F(RealPrompts, ABoxLeavesTheFrameRoomForItsTitle) {
+  QtPrompts prompts("Quilmar, whose title is longer than what it says");
+  OnNextDialog<QMessageBox>([](QMessageBox& box) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // Beside the title the frame has its icon and three buttons, each about a line high.
+    EXPECT_GE(box.width(), metrics.horizontalAdvance(box.windowTitle()) + 4 * metrics.height());
+  });
+  prompts.Message("Done");
+}
+
 TEST_F(RealPrompts, OnlyYesConfirms) {
   OnNextDialog<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
   EXPECT_TRUE(prompts_.Confirm("Remove?"));
