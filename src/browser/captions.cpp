@@ -51,8 +51,9 @@ std::string GridSummary(RefView view, const ListEntry& entry, int rows, Keepers 
       {Keeper::Designer, "the form designer"},
       {Keeper::Accessor, "the Properties window"},
       {Keeper::InactiveCode, "other builds"},
+      {Keeper::Layout, "its type"},
   };
-  const char* separator = ", and used by ";
+  const char* separator = ", and kept by ";
   for (const auto& [keeper, users] : Users) {
     if (!keptBy.Has(keeper)) continue;
     (summary += separator) += users;

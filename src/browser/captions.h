@@ -17,7 +17,7 @@ std::string ListCaption(const RunTables& tables, const Criteria& criteria, int c
                         const std::string& projectFile);
 
 /// Such as "[Total] is referenced in 3 lines". `keptBy` adds the uses that no line shows, as in
-/// "[Open] is referenced in 0 lines, and used by clients".
+/// "[Open] is referenced in 0 lines, and kept by clients".
 std::string GridSummary(RefView view, const ListEntry& entry, int rows, Keepers keptBy = {});
 
 /// What keeps any of the element's definitions in use besides its lines.

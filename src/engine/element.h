@@ -37,6 +37,9 @@ enum class Keeper : std::uint8_t {
   Designer = 2,      ///< A designer block that is not listed, which sets a user control's property.
   InactiveCode = 4,  ///< Lines that other switch values would compile, and are not listed.
   Accessor = 8,      ///< Another accessor of the same property, as the Properties window uses it.
+  /// Its type is used. A record's every field counts, since calls into libraries, files and
+  /// copies of memory depend on its layout.
+  Layout = 16,
 };
 
 /// A set of keepers.

@@ -128,6 +128,35 @@ class OutsideUses {
     }
   }
 
+  void MarkLayouts() {
+    std::vector<DefinitionRef> types;
+    std::vector<DefinitionRef> fields;
+    for (int number = 0; number < tables_.MemTable.Count(); ++number) {
+      const auto element = static_cast<ElementId>(number);
+      const std::vector<Definition>& definitions = tables_.MemTable[element].Definitions;
+      for (int index = 0; index < std::ssize(definitions); ++index) {
+        const Definition& definition = definitions[index];
+        if (definition.Code == Code::Type && definition.Entity == Entity::Type) {
+          types.push_back({element, index});
+        } else if (definition.Code == Code::TypeMember) {
+          fields.push_back({element, index});
+        }
+      }
+    }
+    const auto lineOf = [this](DefinitionRef definition) { return tables_[definition].Line; };
+    std::ranges::sort(types, {}, lineOf);
+    for (const DefinitionRef field : fields) {
+      // A field belongs to the last type that begins before it.
+      const auto after = std::ranges::upper_bound(types, lineOf(field), {}, lineOf);
+      if (after == types.begin()) continue;
+      const Definition& type = tables_[*std::prev(after)];
+      if (type.Referenced && tables_.ModuleOf(type.Line) == tables_.ModuleOf(lineOf(field)) &&
+          !tables_[field].Referenced) {
+        tables_[field].Keep(Keeper::Layout);
+      }
+    }
+  }
+
   /// Each kept definition's element gets an occurrence on the line that keeps it.
   void AddKeepingLines() {
     std::ranges::sort(keepingLines_, {}, [](const KeepingLine& kept) { return kept.Line; });
@@ -214,6 +243,7 @@ void MarkOutsideUses(RunTables& tables, const PassNotes& notes) {
   uses.MarkDesignerSettings();
   uses.MarkInactiveNames();
   uses.MarkAccessors();
+  uses.MarkLayouts();
   uses.AddKeepingLines();
 }
 

@@ -170,9 +170,9 @@ TEST(GridSummary, NamesTheUsesThatNoLineShows) {
   keepers.Add(Keeper::InactiveCode);
   keepers.Add(Keeper::Clients);
   EXPECT_EQ(GridSummary(RefView::AllReferences, open, 0, keepers),
-            "[Open] is referenced in 0 lines, and used by clients, other builds");
+            "[Open] is referenced in 0 lines, and kept by clients, other builds");
   EXPECT_EQ(GridSummary(RefView::Definitions, open, 1, keepers),
-            "[Open] is defined in 1 lines, and used by clients, other builds");
+            "[Open] is defined in 1 lines, and kept by clients, other builds");
   EXPECT_EQ(GridSummary(RefView::UnreferencedDefinitions, open, 1, keepers),
             "Open has 1 Unreferenced Definition");
 }

@@ -100,15 +100,18 @@ Sub Work(Optional m As Mode = A5): Print m: End Sub)", "Dim r As Row\nWork grid(
   {"EachConstantOfAListCounts", {Program("Const A = 1, _\n  B = 2 'dead", "Print A")}},
   {"ResultTypeIsUsed",
    {Program(R"(Type Pair
-  First As Long 'dead
+  First As Long
 End Type
 Type Span
-  Length As Long 'dead
+  Length As Long
 End Type
 Declare Function Fetch Lib "x" Alias "FetchA" () As Span
 Function Make() _
   As Pair()
 End Function)", "Make Fetch")}},
+  {"AUsedTypeKeepsEveryField",
+   {Program("Private Type Rect\nLeft As Long\nTop As Long\nEnd Type\nPrivate Type Spare 'dead\nUnused As Long 'dead\nEnd Type\n"
+            "Private Declare Sub GetRect Lib \"u\" (r As Rect)", "Dim r As Rect\nGetRect r")}},
   {"ModuleQualifiedType",
    {Module("Shapes.bas", "Public Type Spot\nX As Long\nEnd Type"),
     Program("", "Dim s As Bank.Shapes.Spot\ns.X = 1")}},
@@ -164,7 +167,7 @@ End Function)"),
    {Designed("Dial.ctl", "UserControl", "", "Sub Spin(): End Sub\nSub Halt(): End Sub 'dead"),
     Designed("Panel.frm", "Form", "Begin Bank.Dial speed\nEnd\n", ""), Program("", "Panel!speed.Spin")}},
   {"OfTheRightTypeOnly",
-   {Program("Type A\nX As Long 'dead\nEnd Type\nType B\nX As Long\nY As A\nEnd Type", "Dim v As B\nv.X = Len(v.Y)")}},
+   {Program("Type A 'dead\nX As Long 'dead\nEnd Type\nType B\nX As Long\nY As Long\nEnd Type", "Dim v As B\nv.X = Len(v.Y)")}},
   {"OfAnEnum",
    {Program("Enum A 'dead\nNone 'dead\nEnd Enum\nEnum B\nNone\n[_Last]\nEnd Enum", "Print B.None, [_Last]")}},
   {"SimilarClassNamesStayApart",
@@ -232,7 +235,7 @@ Private Declare Function GetTick Lib "k" () As Long 'dead
 #End If
 Const UNUSED = 1 'dead
 Private Type Wide
-  Size As Long 'dead
+  Size As Long
 End Type
 #If DEBUG_TOOLS Then
 Sub Dump(ByVal UNUSED As Long)
