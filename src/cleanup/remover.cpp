@@ -59,11 +59,15 @@ std::optional<Remover::Request> Remover::MakeRequest(const BrowserSnapshot& brow
     return refuse(
         "Only Whole routines/UDTs/External Functions can be auto-removed in this version");
   }
-  std::vector<ChosenDefinition> chosen = choose(tables_, browser);
-  if (chosen.empty()) return refuse("There is no current selection");
+  Choice chosen = choose(tables_, browser);
+  if (chosen.Definitions.empty()) {
+    if (chosen.WithoutDefinition.empty()) return refuse("There is no current selection");
+    return refuse(NothingRemovedMessage(LeftAloneMessage({}, {}, chosen.WithoutDefinition)));
+  }
   if (const auto doubt = DoubtAboutRun(tables_)) return refuse(NothingRemovedMessage(*doubt));
-  const ModuleIndex module = tables_.ModuleOf(chosen[0].Line);
-  return Request{module, CodeOf(category), std::move(chosen)};
+  const ModuleIndex module = tables_.ModuleOf(chosen.Definitions[0].Line);
+  return Request{module, CodeOf(category), std::move(chosen.Definitions),
+                 std::move(chosen.WithoutDefinition)};
 }
 
 bool Remover::UserAgrees(const Request& request, const std::string& what) const {
@@ -77,13 +81,17 @@ bool Remover::UserAgrees(const Request& request, const std::string& what) const 
   return services_.User.Confirm("Remove " + what + "\r\nfrom " + path.string() + " ?");
 }
 
-bool Remover::ReadyToRewrite(const Path& path) const {
+bool Remover::MayRewrite(const Path& path) const {
+  const std::error_code error = files_.CheckWritable(path);
+  if (!error) return true;
+  const bool readOnly = error == std::errc::permission_denied;
+  services_.User.Message(
+      NotReplacedMessage(path, readOnly ? "The file is read-only." : error.message()));
+  return false;
+}
+
+bool Remover::BackedUpIfWanted(const Path& path) const {
   Prompts& user = services_.User;
-  if (const std::error_code error = files_.CheckWritable(path)) {
-    const bool readOnly = error == std::errc::permission_denied;
-    user.Message(NotReplacedMessage(path, readOnly ? "The file is read-only." : error.message()));
-    return false;
-  }
   return !user.Confirm("Backup current " + path.string() + " before saving changes ?") ||
          BackupFile(path, user) || user.Confirm("Could not create backup, proceed with removal..?");
 }
@@ -91,7 +99,7 @@ bool Remover::ReadyToRewrite(const Path& path) const {
 void Remover::Remove(const Request& request) {
   Prompts& user = services_.User;
   const Path& path = tables_.FilePaths[request.Module];
-  if (!ReadyToRewrite(path)) return;
+  if (!MayRewrite(path)) return;
 
   std::string bytes;
   if (const std::error_code error = files_.Read(path, bytes)) {
@@ -104,12 +112,15 @@ void Remover::Remove(const Request& request) {
 
   const std::vector<Target> targets = Targets(request);
   const Rewrite rewrite = RewriteSource(bytes, targets, tables_);
-  const std::string leftAlone = LeftAloneMessage(targets, rewrite.Verdicts);
+  const std::string leftAlone =
+      LeftAloneMessage(targets, rewrite.Verdicts, request.WithoutDefinition);
   if (rewrite.Removed.empty()) return user.Message(NothingRemovedMessage(leftAlone));
   for (const std::string& header : rewrite.OutOfSequence) {
     user.Message("Out of sequence:" + AnsiToUtf8(header));
   }
 
+  // Only now is it certain that the file will change, and worth a generation of its backups.
+  if (!BackedUpIfWanted(path)) return;
   if (!ReplaceSource({path, bytes, rewrite.Bytes}, files_, services_)) return;
   histories_[request.Module].Record(rewrite);
   MarkRemoved(request, rewrite);

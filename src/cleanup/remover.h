@@ -33,13 +33,16 @@ class Remover {
     ModuleIndex Module = 0;
     quilmar::Code Code = Code::Routine;
     std::vector<ChosenDefinition> Definitions;
+    /// Entries that the user has to see to by hand.
+    std::vector<std::string> WithoutDefinition;
   };
 
-  using Chooser = std::vector<ChosenDefinition> (*)(const RunTables&, const BrowserSnapshot&);
+  using Chooser = Choice (*)(const RunTables&, const BrowserSnapshot&);
 
   std::optional<Request> MakeRequest(const BrowserSnapshot& browser, Chooser choose) const;
   bool UserAgrees(const Request& request, const std::string& what) const;
-  bool ReadyToRewrite(const Path& path) const;
+  bool MayRewrite(const Path& path) const;
+  bool BackedUpIfWanted(const Path& path) const;
   void Remove(const Request& request);
   std::vector<Target> Targets(const Request& request) const;
   void MarkRemoved(const Request& request, const Rewrite& rewrite);

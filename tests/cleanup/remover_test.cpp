@@ -183,6 +183,47 @@ TEST_F(Removal, ANoAtAnyQuestionChangesNothing) {
   EXPECT_EQ(Shell.Clipboard, "");
 }
 
+TEST_F(Removal, BacksUpOnlyWhenSomethingWillGo) {
+  const std::string text = "Type Point\n x As Long\nEnd Type\nDim p As Point\n";
+  Given(text);
+  Work.Write("a.bas.000", "older");
+  Remove(Category::Udts, "p", 0, {true, true, true});
+  EXPECT_THAT(User.Questions, ElementsAre(StartsWith("Remove Dim p As Point")));
+  EXPECT_THAT(User.Messages, ElementsAre(StartsWith("Nothing removed")));
+  EXPECT_THAT(Folder(), ElementsAre("a.bas", "a.bas.000"));
+  EXPECT_EQ(Slurp(Work / "a.bas.000"), "older");
+}
+
+TEST_F(Removal, NamesWhatHasToBeRemovedByHand) {
+  Analyse({{"a.bas", "Dim p As Point\nDim q As Point\n"},
+           {"b.bas", "Public Type Point\n x As Long\nEnd Type\n"},
+           {"c.bas", "Type Pair\n a As Long\nEnd Type\nDim s As Pair\n"}});
+  Commands = std::make_unique<Remover>(*Tables, All, Disk, [] {});
+  const auto removeAll = [this](ModuleIndex module, Category category) {
+    Show({category, {.SelModule = module}, RefView::UnreferencedDefinitions});
+    User.Answers = {true};
+    Commands->RemoveAllFromFile(Browser);
+  };
+  const std::string byHand = ": this kind of declaration has to be removed by hand";
+
+  // The member of a type is listed under the type's file, but is no definition of a type.
+  removeAll(1, Category::Udts);
+  Show({Category::Udts, {.SelModule = 1}, RefView::UnreferencedDefinitions});
+  Choose("x");
+  User.Answers = {true};
+  Commands->RemoveFromFile(Browser);
+  removeAll(0, Category::Udts);
+  EXPECT_THAT(User.Messages, ElementsAre("Nothing removed\r\n\r\nLeft in the file:\r\nx" + byHand,
+                                         "Nothing removed\r\n\r\nLeft in the file:\r\nx" + byHand,
+                                         "Nothing removed\r\n\r\nLeft in the file:\r\np" + byHand +
+                                             "\r\nq" + byHand));
+
+  // Beside a definition that the rewrite looks at.
+  removeAll(2, Category::Udts);
+  EXPECT_EQ(User.Messages.back(),
+            "Nothing removed\r\n\r\nLeft in the file:\r\ns" + byHand + "\r\na" + byHand);
+}
+
 TEST_F(Removal, SeveralInARowFindTheirTwinsByPlace) {
   const std::string live = "Sub B()\nOn Error GoTo Fail\nFail:\nEnd Sub\n";
   Given("Const K = 1\n\nSub A()\nFail:\nConst L = 2\nEnd Sub\n" + live +
