@@ -92,8 +92,9 @@ bool Remover::MayRewrite(const Path& path) const {
 
 bool Remover::BackedUpIfWanted(const Path& path) const {
   Prompts& user = services_.User;
-  return !user.Confirm("Backup current " + path.string() + " before saving changes ?") ||
-         BackupFile(path, user) || user.Confirm("Could not create backup, proceed with removal..?");
+  if (!user.Confirm("Backup current " + path.string() + " before saving changes ?")) return true;
+  files_.RemoveStaleDrafts(path.parent_path());
+  return BackupFile(path, user) || user.Confirm("Could not create backup, proceed with removal..?");
 }
 
 void Remover::Remove(const Request& request) {

@@ -1,5 +1,7 @@
 #include "cleanup/remover.h"
 
+#include <sys/wait.h>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -30,6 +32,7 @@ using testing::StartsWith;
 class WatchedDisk : public DiskOperations {
  public:
   std::function<std::error_code()> Before = [] { return std::error_code(); };
+  std::function<void()> After = [] {};
 
   std::error_code Read(const Path& path, std::string& bytes) override {
     return Try([&] { return DiskOperations::Read(path, bytes); });
@@ -49,11 +52,16 @@ class WatchedDisk : public DiskOperations {
   std::error_code Remove(const Path& path) override {
     return Try([&] { return DiskOperations::Remove(path); });
   }
+  std::error_code Link(const Path& from, const Path& to) override {
+    return Try([&] { return DiskOperations::Link(from, to); });
+  }
 
  private:
   std::error_code Try(const std::function<std::error_code()>& operation) const {
-    const std::error_code error = Before();
-    return error ? error : operation();
+    if (const std::error_code error = Before()) return error;
+    const std::error_code error = operation();
+    After();
+    return error;
   }
 };
 
@@ -390,6 +398,54 @@ int RemoveWithFailure(int failing, bool hasTrash) {
     EXPECT_EQ(Slurp(bench.File), Kept);
   }
   return operations;
+}
+
+/// Kills a removal of Dead from a.bas just before operation `step` / 2, or just after it for an odd
+/// step. False when the removal has fewer operations.
+bool KillRemoval(Bench& bench, int step) {
+  const pid_t child = fork();
+  if (child == 0) {
+    int operations = 0;
+    const auto killAt = [&](int place) {
+      if (2 * operations + place == step) _exit(0);
+    };
+    bench.Disk.Before = [&] {
+      killAt(0);
+      return std::error_code();
+    };
+    bench.Disk.After = [&] {
+      killAt(1);
+      ++operations;
+    };
+    bench.Remove(Category::Routines, "Dead", 0, {true, false, true});
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(AKilledRemoval, LeavesNothingBehindTheNextRemovalInItsFolder) {
+  const std::string gone = "Sub Gone()\r\nEnd Sub\r\n";
+  int step = 0;
+  for (;; ++step) {
+    SCOPED_TRACE(testing::Message() << "killed at step " << step);
+    Bench bench;
+    bench.Given(Kept + Dead);
+    bench.Work.Write("b.bas", gone);
+    if (!KillRemoval(bench, step)) break;
+    EXPECT_THAT(Slurp(bench.File), AnyOf(Kept + Dead, Kept));
+
+    bench.Analyse({{"b.bas", gone}});
+    Remover next(*bench.Tables, bench.All, bench.Disk, [] {});
+    bench.User.Answers = {true};
+    next.RemoveFromFile(bench.View(Category::Routines, "Gone"));
+    EXPECT_EQ(Slurp(bench.Work / "b.bas"), "");
+    EXPECT_THAT(bench.Folder(), ElementsAre("a.bas", "b.bas"));
+    EXPECT_THAT(bench.Shell.Trash, ElementsAre(testing::Field(&FakeDesktop::TrashedFile::From,
+                                                              EndsWith("b.bas.before-removal"))));
+  }
+  EXPECT_GE(step, 16);
 }
 
 TEST(ThePromise, HoldsWhicheverOperationFails) {
