@@ -4,11 +4,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/files.h"
 #include "platform/ui/strings.h"
 
 namespace quilmar {
@@ -33,7 +35,20 @@ void QtDesktop::SetClipboardText(const std::string& text) {
 bool QtDesktop::RecycleFile(const Path& path) {
   // Qt makes the trash folder but not the one above it, which a new account lacks.
   QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-  return QFile::moveToTrash(FromPath(FullPathName(path)));
+  const Path file = FullPathName(path);
+  QString inTrash;
+  if (!QFile::moveToTrash(FromPath(file), &inTrash)) return false;
+  if (QFileInfo(inTrash).isAbsolute()) return true;
+
+  // Where no trash can be had, Qt makes its folders "files" and "info" in the current folder, which
+  // no desktop shows. The file goes back, so that the user is asked what to do without the trash.
+  const QFileInfo moved(inTrash);
+  if (RenameFile(ToPath(moved.absoluteFilePath()), file)) return false;
+  QDir folder = moved.absoluteDir();
+  folder.cdUp();
+  QFile::remove(folder.filePath("info/" + moved.fileName() + ".trashinfo"));
+  for (const char* made : {"files", "info"}) folder.rmdir(made);
+  return false;
 }
 
 }  // namespace quilmar

@@ -57,6 +57,20 @@ TEST_F(RealDesktop, ARecycledFileIsInTheTrashEvenOfANewAccount) {
   EXPECT_FALSE(desktop_.RecycleFile(file));
 }
 
+TEST_F(RealDesktop, WhereNoTrashCanBeHadTheFileStays) {
+  const Path home = folder_ / "home";
+  qputenv("XDG_DATA_HOME", (home / "share").c_str());
+  qputenv("HOME", home.c_str());
+  folder_.Write("home/share/Trash", "in the way");
+  const Path file = folder_.Write("a.bas", "old");
+  const Path before = std::filesystem::current_path();
+  std::filesystem::current_path(home);
+  EXPECT_FALSE(desktop_.RecycleFile(file));
+  std::filesystem::current_path(before);
+  EXPECT_EQ(Slurp(file), "old");
+  EXPECT_THAT(NamesIn(home), testing::ElementsAre("share"));
+}
+
 TEST_F(RealDesktop, TheClipboardKeepsItsText) {
   desktop_.SetClipboardText("Sub É()\r\n");
   EXPECT_EQ(desktop_.ClipboardText(), "Sub É()\r\n");
