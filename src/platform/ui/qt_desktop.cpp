@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/command_words.h"
 #include "platform/files.h"
 #include "platform/ui/strings.h"
 
@@ -17,7 +18,14 @@ namespace quilmar {
 
 // No shell comes between, and a full path cannot be taken for an option.
 bool QtDesktop::StartEditor(const Path& editor, const Path& file) {
-  return QProcess::startDetached(FromPath(editor), {FromPath(FullPathName(file))});
+  const std::optional<std::vector<std::string>> words = CommandWords(editor.native());
+  if (!words || words->empty()) return false;
+  QStringList arguments;
+  for (auto word = words->begin() + 1; word != words->end(); ++word) {
+    arguments.push_back(FromPath(*word));
+  }
+  arguments.push_back(FromPath(FullPathName(file)));
+  return QProcess::startDetached(FromPath(words->front()), arguments);
 }
 
 void QtDesktop::OpenFolder(const Path& folder) {
