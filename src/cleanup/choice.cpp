@@ -17,7 +17,7 @@ Choice CurrentDefinition(const RunTables& tables, const BrowserSnapshot& browser
   if (!browser.CurrentEntry) return {};
   const ListEntry& entry = browser.Entries[*browser.CurrentEntry];
   std::vector<ChosenDefinition> chosen = DefinitionsOf(tables, browser.Criteria, entry);
-  if (chosen.empty()) return {.WithoutDefinition = {entry.Text}};
+  if (chosen.empty()) return {.WithoutDefinition = {entry.AsElement()}};
   const std::optional<int> row = browser.Grid.ListIndex();
   if (!row) {
     if (chosen.size() > 1) chosen.clear();
@@ -36,7 +36,7 @@ Choice ListedDefinitions(const RunTables& tables, const BrowserSnapshot& browser
   for (const ListEntry& entry : browser.Entries) {
     const std::vector<ChosenDefinition> definitions =
         DefinitionsOf(tables, browser.Criteria, entry);
-    if (definitions.empty()) choice.WithoutDefinition.push_back(entry.Text);
+    if (definitions.empty()) choice.WithoutDefinition.push_back(entry.AsElement());
     for (const ChosenDefinition& definition : definitions) {
       if (chosen.empty() || tables.ModuleOf(definition.Line) == tables.ModuleOf(chosen[0].Line)) {
         chosen.push_back(definition);

@@ -1,7 +1,6 @@
 /// Which unreferenced definitions the browser's list and grid stand for.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "browser/snapshot.h"
@@ -17,9 +16,9 @@ struct ChosenDefinition {
 /// What the list and the grid offer for removal.
 struct Choice {
   std::vector<ChosenDefinition> Definitions;
-  /// The 8-bit names of chosen entries that have no definition of their own in the grid, such as
-  /// the members of a user-defined type, which only the type's author can take out.
-  std::vector<std::string> WithoutDefinition;
+  /// Chosen entries that have no definition of their own in the grid, such as the members of a
+  /// user-defined type, which only the type's author can take out.
+  std::vector<ElementId> WithoutDefinition;
 };
 
 /// The definitions in the entry's grid rows. `criteria` must be an Unreferenced view.

@@ -62,7 +62,11 @@ std::optional<Remover::Request> Remover::MakeRequest(const BrowserSnapshot& brow
   Choice chosen = choose(tables_, browser);
   if (chosen.Definitions.empty()) {
     if (chosen.WithoutDefinition.empty()) return refuse("There is no current selection");
-    return refuse(NothingRemovedMessage(LeftAloneMessage({}, {}, chosen.WithoutDefinition)));
+    std::vector<std::string> names;
+    for (const ElementId element : chosen.WithoutDefinition) {
+      names.push_back(tables_.MemTable[element].Name);
+    }
+    return refuse(NothingRemovedMessage(LeftAloneMessage({}, {}, names)));
   }
   if (const auto doubt = DoubtAboutRun(tables_)) return refuse(NothingRemovedMessage(*doubt));
   const ModuleIndex module = tables_.ModuleOf(chosen.Definitions[0].Line);
@@ -113,9 +117,10 @@ void Remover::Remove(const Request& request) {
 
   const std::vector<Target> targets = Targets(request);
   const Rewrite rewrite = RewriteSource(bytes, targets, tables_);
-  const std::string leftAlone =
-      LeftAloneMessage(targets, rewrite.Verdicts, request.WithoutDefinition);
-  if (rewrite.Removed.empty()) return user.Message(NothingRemovedMessage(leftAlone));
+  if (rewrite.Removed.empty()) {
+    return user.Message(
+        NothingRemovedMessage(LeftAloneMessage(targets, rewrite.Verdicts, StillDefined(request))));
+  }
   for (const std::string& header : rewrite.OutOfSequence) {
     user.Message("Out of sequence:" + AnsiToUtf8(header));
   }
@@ -126,7 +131,8 @@ void Remover::Remove(const Request& request) {
   histories_[request.Module].Record(rewrite);
   MarkRemoved(request, rewrite);
   rescreen_();
-  Announce(path, rewrite, leftAlone);
+  // A type takes its members with it.
+  Announce(path, rewrite, LeftAloneMessage(targets, rewrite.Verdicts, StillDefined(request)));
 }
 
 std::vector<Target> Remover::Targets(const Request& request) const {
@@ -158,6 +164,20 @@ void Remover::MarkRemoved(const Request& request, const Rewrite& rewrite) {
     MarkDefinitions(tables_.MemTable[chosen.Element], {chosen.Line, chosen.Line + 1},
                     [](const Occurrence& occurrence) { return occurrence.Code == Code::Label; });
   }
+}
+
+std::vector<std::string> Remover::StillDefined(const Request& request) const {
+  const LineRange lines = tables_.ModuleLines(request.Module);
+  const auto isStanding = [&](const Occurrence& occurrence) {
+    return occurrence.Role == Role::Defines && occurrence.Code != Code::Removed &&
+           lines.Contains(occurrence.Line);
+  };
+  std::vector<std::string> names;
+  for (const ElementId element : request.WithoutDefinition) {
+    const ElementRecord& record = tables_.MemTable[element];
+    if (std::ranges::any_of(record.Occurrences, isStanding)) names.push_back(record.Name);
+  }
+  return names;
 }
 
 void Remover::Announce(const Path& path, const Rewrite& rewrite,

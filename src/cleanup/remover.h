@@ -34,7 +34,7 @@ class Remover {
     quilmar::Code Code = Code::Routine;
     std::vector<ChosenDefinition> Definitions;
     /// Entries that the user has to see to by hand.
-    std::vector<std::string> WithoutDefinition;
+    std::vector<ElementId> WithoutDefinition;
   };
 
   using Chooser = Choice (*)(const RunTables&, const BrowserSnapshot&);
@@ -46,6 +46,7 @@ class Remover {
   void Remove(const Request& request);
   std::vector<Target> Targets(const Request& request) const;
   void MarkRemoved(const Request& request, const Rewrite& rewrite);
+  std::vector<std::string> StillDefined(const Request& request) const;
   void Announce(const Path& path, const Rewrite& rewrite, const std::string& leftAlone) const;
 
   RunTables& tables_;

@@ -205,7 +205,8 @@ TEST_F(Removal, BacksUpOnlyWhenSomethingWillGo) {
 TEST_F(Removal, NamesWhatHasToBeRemovedByHand) {
   Analyse({{"a.bas", "Dim p As Point\nDim q As Point\n"},
            {"b.bas", "Public Type Point\n x As Long\nEnd Type\n"},
-           {"c.bas", "Type Pair\n a As Long\nEnd Type\nDim s As Pair\n"}});
+           {"c.bas", "Type Pair\n a As Long\nEnd Type\nDim s As Pair\n"},
+           {"d.bas", "Type Gone\n g As Long\nEnd Type\n"}});
   Commands = std::make_unique<Remover>(*Tables, All, Disk, [] {});
   const auto removeAll = [this](ModuleIndex module, Category category) {
     Show({category, {.SelModule = module}, RefView::UnreferencedDefinitions});
