@@ -13,7 +13,7 @@ std::vector<ChosenDefinition> DefinitionsOf(const RunTables& tables, const Crite
   return chosen;
 }
 
-Choice CurrentDefinition(const RunTables& tables, const BrowserSnapshot& browser) {
+ChosenForRemoval CurrentDefinition(const RunTables& tables, const BrowserSnapshot& browser) {
   if (!browser.CurrentEntry) return {};
   const ListEntry& entry = browser.Entries[*browser.CurrentEntry];
   std::vector<ChosenDefinition> chosen = DefinitionsOf(tables, browser.Criteria, entry);
@@ -30,8 +30,8 @@ Choice CurrentDefinition(const RunTables& tables, const BrowserSnapshot& browser
   return {std::move(chosen)};
 }
 
-Choice ListedDefinitions(const RunTables& tables, const BrowserSnapshot& browser) {
-  Choice choice;
+ChosenForRemoval ListedDefinitions(const RunTables& tables, const BrowserSnapshot& browser) {
+  ChosenForRemoval choice;
   std::vector<ChosenDefinition>& chosen = choice.Definitions;
   for (const ListEntry& entry : browser.Entries) {
     const std::vector<ChosenDefinition> definitions =

@@ -14,7 +14,7 @@ struct ChosenDefinition {
 };
 
 /// What the list and the grid offer for removal.
-struct Choice {
+struct ChosenForRemoval {
   std::vector<ChosenDefinition> Definitions;
   /// Chosen entries that have no definition of their own in the grid, such as the members of a
   /// user-defined type, which only the type's author can take out.
@@ -27,9 +27,9 @@ std::vector<ChosenDefinition> DefinitionsOf(const RunTables& tables, const Crite
 
 /// The current entry's definition in the current grid row. While no row is current, as after a
 /// switch between context and full text, that can only be its one and only definition.
-Choice CurrentDefinition(const RunTables& tables, const BrowserSnapshot& browser);
+ChosenForRemoval CurrentDefinition(const RunTables& tables, const BrowserSnapshot& browser);
 
 /// Those of all entries, as far as they are in the same file as the first.
-Choice ListedDefinitions(const RunTables& tables, const BrowserSnapshot& browser);
+ChosenForRemoval ListedDefinitions(const RunTables& tables, const BrowserSnapshot& browser);
 
 }  // namespace quilmar

@@ -59,7 +59,7 @@ std::optional<Remover::Request> Remover::MakeRequest(const BrowserSnapshot& brow
     return refuse(
         "Only Whole routines/UDTs/External Functions can be auto-removed in this version");
   }
-  Choice chosen = choose(tables_, browser);
+  ChosenForRemoval chosen = choose(tables_, browser);
   if (chosen.Definitions.empty()) {
     if (chosen.WithoutDefinition.empty()) return refuse("There is no current selection");
     std::vector<std::string> names;

@@ -37,7 +37,7 @@ class Remover {
     std::vector<ElementId> WithoutDefinition;
   };
 
-  using Chooser = Choice (*)(const RunTables&, const BrowserSnapshot&);
+  using Chooser = ChosenForRemoval (*)(const RunTables&, const BrowserSnapshot&);
 
   std::optional<Request> MakeRequest(const BrowserSnapshot& browser, Chooser choose) const;
   bool UserAgrees(const Request& request, const std::string& what) const;
