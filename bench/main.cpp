@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bench/console.h"
+#include "bench/remove_all.h"
 #include "bench/unreferenced.h"
 #include "platform/files.h"
 
@@ -21,6 +22,8 @@ struct Arguments {
   Path Unreferenced;
   /// Where to write the paths of the source files, one a line; empty for nowhere.
   Path Files;
+  /// Whether to take out all that the Unreferenced lists offer, file by file.
+  bool RemoveAll = false;
   Path Project;
 };
 
@@ -32,6 +35,8 @@ std::optional<Arguments> ParseArguments(std::span<char*> words) {
       arguments.OpLevel = Level::Minimum;
     } else if (word == "--unreferenced" && at + 1 < words.size()) {
       arguments.Unreferenced = words[++at];
+    } else if (word == "--remove-all") {
+      arguments.RemoveAll = true;
     } else if (word == "--files" && at + 1 < words.size()) {
       arguments.Files = words[++at];
     } else if (word.starts_with("--") || !arguments.Project.empty()) {
@@ -64,13 +69,19 @@ int Bench(const Arguments& arguments) {
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - startTime;
   if (result.Outcome != RunOutcome::Finished) return EXIT_FAILURE;
 
-  const RunTables& tables = *result.Tables;
+  RunTables& tables = *result.Tables;
   std::cout << "files=" << tables.FileCount() << " lines=" << tables.TotalLines
             << " elements=" << tables.MemIndex.size() << " seconds=" << std::fixed
             << std::setprecision(3) << elapsed.count() << '\n';
   const bool written = WriteIfWanted(arguments.Unreferenced, UnreferencedTable, tables) &&
                        WriteIfWanted(arguments.Files, FileTable, tables);
-  return written ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (!written) return EXIT_FAILURE;
+  if (arguments.RemoveAll) {
+    const RemovalCount count = RemoveAllEntries(tables, console.All());
+    std::cout << "files=" << count.Files << " removed=" << count.Removed << " left=" << count.Left
+              << '\n';
+  }
+  return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -80,7 +91,8 @@ int main(int argc, char** argv) {
   const auto arguments = quilmar::ParseArguments({argv, static_cast<std::size_t>(argc)});
   if (!arguments) {
     std::cerr
-        << "usage: quilmar_bench [--minimum] [--unreferenced FILE] [--files FILE] PROJECT.vbp\n";
+        << "usage: quilmar_bench [--minimum] [--unreferenced FILE] [--files FILE] [--remove-all] "
+           "PROJECT.vbp\n";
     return 2;
   }
   return quilmar::Bench(*arguments);

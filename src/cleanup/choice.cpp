@@ -13,34 +13,37 @@ std::vector<ChosenDefinition> DefinitionsOf(const RunTables& tables, const Crite
   return chosen;
 }
 
-std::vector<ChosenDefinition> CurrentDefinition(const RunTables& tables,
-                                                const BrowserSnapshot& browser) {
+ChosenForRemoval CurrentDefinition(const RunTables& tables, const BrowserSnapshot& browser) {
   if (!browser.CurrentEntry) return {};
-  std::vector<ChosenDefinition> chosen =
-      DefinitionsOf(tables, browser.Criteria, browser.Entries[*browser.CurrentEntry]);
+  const ListEntry& entry = browser.Entries[*browser.CurrentEntry];
+  std::vector<ChosenDefinition> chosen = DefinitionsOf(tables, browser.Criteria, entry);
+  if (chosen.empty()) return {.WithoutDefinition = {entry.AsElement()}};
   const std::optional<int> row = browser.Grid.ListIndex();
   if (!row) {
     if (chosen.size() > 1) chosen.clear();
-    return chosen;
+    return {std::move(chosen)};
   }
 
   // The grid may still show another entry's rows, so the row has to be found among this one's.
   const LineIndex line = browser.Grid.ItemData(*row);
   std::erase_if(chosen, [line](const ChosenDefinition& other) { return other.Line != line; });
-  return chosen;
+  return {std::move(chosen)};
 }
 
-std::vector<ChosenDefinition> ListedDefinitions(const RunTables& tables,
-                                                const BrowserSnapshot& browser) {
-  std::vector<ChosenDefinition> chosen;
+ChosenForRemoval ListedDefinitions(const RunTables& tables, const BrowserSnapshot& browser) {
+  ChosenForRemoval choice;
+  std::vector<ChosenDefinition>& chosen = choice.Definitions;
   for (const ListEntry& entry : browser.Entries) {
-    for (const ChosenDefinition& definition : DefinitionsOf(tables, browser.Criteria, entry)) {
+    const std::vector<ChosenDefinition> definitions =
+        DefinitionsOf(tables, browser.Criteria, entry);
+    if (definitions.empty()) choice.WithoutDefinition.push_back(entry.AsElement());
+    for (const ChosenDefinition& definition : definitions) {
       if (chosen.empty() || tables.ModuleOf(definition.Line) == tables.ModuleOf(chosen[0].Line)) {
         chosen.push_back(definition);
       }
     }
   }
-  return chosen;
+  return choice;
 }
 
 }  // namespace quilmar

@@ -7,6 +7,7 @@
 #include "cleanup/choice.h"
 #include "cleanup/messages.h"
 #include "core/buffer_save.h"
+#include "platform/files.h"
 
 namespace quilmar {
 namespace {
@@ -87,6 +88,7 @@ bool CleanPhase::Clean(const CleanRequest& request) const {
   RemoveDefs(request.Text, listed, tables_, WordScanner(services_.Ini));
 
   if (!user.Confirm("Replace file " + path.string() + " ?")) return false;
+  RemoveStaleDrafts(FollowLinks(path).parent_path());
   const std::error_code error = SaveBuffer(request.Text, user).Error;
   if (error) user.Message(NotReplacedMessage(path, error.message()));
   return !error;

@@ -20,6 +20,10 @@ std::error_code DiskOperations::Rename(const Path& from, const Path& to) {
   return RenameFile(from, to);
 }
 
+std::error_code DiskOperations::Link(const Path& from, const Path& to) {
+  return LinkFile(from, to);
+}
+
 std::error_code DiskOperations::Replace(const Path& from, const Path& to) {
   std::error_code error;
   std::filesystem::rename(from, to, error);
@@ -27,5 +31,7 @@ std::error_code DiskOperations::Replace(const Path& from, const Path& to) {
 }
 
 std::error_code DiskOperations::Remove(const Path& path) { return RemoveFile(path); }
+
+void DiskOperations::RemoveStaleDrafts(const Path& folder) { quilmar::RemoveStaleDrafts(folder); }
 
 }  // namespace quilmar

@@ -22,10 +22,17 @@ class FileOperations {
   /// Fails rather than replace a file that is already at `to`.
   virtual std::error_code Rename(const Path& from, const Path& to) = 0;
 
+  /// Gives `from` the second name `to`, failing rather than replace a file there, or where the file
+  /// system has no links.
+  virtual std::error_code Link(const Path& from, const Path& to) = 0;
+
   /// Puts `from` in the place of `to` in one step.
   virtual std::error_code Replace(const Path& from, const Path& to) = 0;
 
   virtual std::error_code Remove(const Path& path) = 0;
+
+  /// Deletes what earlier processes, killed in the middle of writing, left in `folder`.
+  virtual void RemoveStaleDrafts(const Path& folder) = 0;
 };
 
 class DiskOperations : public FileOperations {
@@ -34,8 +41,10 @@ class DiskOperations : public FileOperations {
   std::error_code CheckWritable(const Path& path) override;
   std::error_code WriteDraft(const Path& model, std::string_view bytes, Path& draft) override;
   std::error_code Rename(const Path& from, const Path& to) override;
+  std::error_code Link(const Path& from, const Path& to) override;
   std::error_code Replace(const Path& from, const Path& to) override;
   std::error_code Remove(const Path& path) override;
+  void RemoveStaleDrafts(const Path& folder) override;
 };
 
 }  // namespace quilmar

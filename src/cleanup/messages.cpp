@@ -45,16 +45,20 @@ std::string RemovedText(std::span<const Excerpt> removed, const Path& file, cons
   return text;
 }
 
-std::string LeftAloneMessage(std::span<const Target> targets, std::span<const Verdict> verdicts) {
+std::string LeftAloneMessage(std::span<const Target> targets, std::span<const Verdict> verdicts,
+                             std::span<const std::string> byHand) {
   std::string text;
   int count = 0;
+  const auto name = [&](std::string_view ansiName, std::string_view reason, bool mustShow) {
+    // The one that holds up all the others must not be lost among the rest.
+    if (++count > MostNamed && !mustShow) return;
+    text.append(CrLf).append(AnsiToUtf8(ansiName)).append(": ").append(reason);
+  };
   for (std::size_t index = 0; index < targets.size(); ++index) {
     const std::string_view reason = Reason(verdicts[index]);
-    if (reason.empty()) continue;
-    // The one that holds up all the others must not be lost among the rest.
-    if (++count > MostNamed && verdicts[index] != Verdict::Unfinished) continue;
-    text.append(CrLf).append(AnsiToUtf8(targets[index].Name)).append(": ").append(reason);
+    if (!reason.empty()) name(targets[index].Name, reason, verdicts[index] == Verdict::Unfinished);
   }
+  for (const std::string& entry : byHand) name(entry, Reason(Verdict::NotRemovable), false);
   if (count == 0) return {};
   if (count > MostNamed) text += "\r\n(" + std::to_string(count) + " in all)";
   return "Left in the file:" + text;

@@ -59,11 +59,19 @@ std::optional<Remover::Request> Remover::MakeRequest(const BrowserSnapshot& brow
     return refuse(
         "Only Whole routines/UDTs/External Functions can be auto-removed in this version");
   }
-  std::vector<ChosenDefinition> chosen = choose(tables_, browser);
-  if (chosen.empty()) return refuse("There is no current selection");
+  ChosenForRemoval chosen = choose(tables_, browser);
+  if (chosen.Definitions.empty()) {
+    if (chosen.WithoutDefinition.empty()) return refuse("There is no current selection");
+    std::vector<std::string> names;
+    for (const ElementId element : chosen.WithoutDefinition) {
+      names.push_back(tables_.MemTable[element].Name);
+    }
+    return refuse(NothingRemovedMessage(LeftAloneMessage({}, {}, names)));
+  }
   if (const auto doubt = DoubtAboutRun(tables_)) return refuse(NothingRemovedMessage(*doubt));
-  const ModuleIndex module = tables_.ModuleOf(chosen[0].Line);
-  return Request{module, CodeOf(category), std::move(chosen)};
+  const ModuleIndex module = tables_.ModuleOf(chosen.Definitions[0].Line);
+  return Request{module, CodeOf(category), std::move(chosen.Definitions),
+                 std::move(chosen.WithoutDefinition)};
 }
 
 bool Remover::UserAgrees(const Request& request, const std::string& what) const {
@@ -77,21 +85,26 @@ bool Remover::UserAgrees(const Request& request, const std::string& what) const 
   return services_.User.Confirm("Remove " + what + "\r\nfrom " + path.string() + " ?");
 }
 
-bool Remover::ReadyToRewrite(const Path& path) const {
+bool Remover::MayRewrite(const Path& path) const {
+  const std::error_code error = files_.CheckWritable(path);
+  if (!error) return true;
+  const bool readOnly = error == std::errc::permission_denied;
+  services_.User.Message(
+      NotReplacedMessage(path, readOnly ? "The file is read-only." : error.message()));
+  return false;
+}
+
+bool Remover::BackedUpIfWanted(const Path& path) const {
   Prompts& user = services_.User;
-  if (const std::error_code error = files_.CheckWritable(path)) {
-    const bool readOnly = error == std::errc::permission_denied;
-    user.Message(NotReplacedMessage(path, readOnly ? "The file is read-only." : error.message()));
-    return false;
-  }
-  return !user.Confirm("Backup current " + path.string() + " before saving changes ?") ||
-         BackupFile(path, user) || user.Confirm("Could not create backup, proceed with removal..?");
+  if (!user.Confirm("Backup current " + path.string() + " before saving changes ?")) return true;
+  files_.RemoveStaleDrafts(path.parent_path());
+  return BackupFile(path, user) || user.Confirm("Could not create backup, proceed with removal..?");
 }
 
 void Remover::Remove(const Request& request) {
   Prompts& user = services_.User;
   const Path& path = tables_.FilePaths[request.Module];
-  if (!ReadyToRewrite(path)) return;
+  if (!MayRewrite(path)) return;
 
   std::string bytes;
   if (const std::error_code error = files_.Read(path, bytes)) {
@@ -104,17 +117,22 @@ void Remover::Remove(const Request& request) {
 
   const std::vector<Target> targets = Targets(request);
   const Rewrite rewrite = RewriteSource(bytes, targets, tables_);
-  const std::string leftAlone = LeftAloneMessage(targets, rewrite.Verdicts);
-  if (rewrite.Removed.empty()) return user.Message(NothingRemovedMessage(leftAlone));
+  if (rewrite.Removed.empty()) {
+    return user.Message(
+        NothingRemovedMessage(LeftAloneMessage(targets, rewrite.Verdicts, StillDefined(request))));
+  }
   for (const std::string& header : rewrite.OutOfSequence) {
     user.Message("Out of sequence:" + AnsiToUtf8(header));
   }
 
+  // Only now is it certain that the file will change, and worth a generation of its backups.
+  if (!BackedUpIfWanted(path)) return;
   if (!ReplaceSource({path, bytes, rewrite.Bytes}, files_, services_)) return;
   histories_[request.Module].Record(rewrite);
   MarkRemoved(request, rewrite);
   rescreen_();
-  Announce(path, rewrite, leftAlone);
+  // A type takes its members with it.
+  Announce(path, rewrite, LeftAloneMessage(targets, rewrite.Verdicts, StillDefined(request)));
 }
 
 std::vector<Target> Remover::Targets(const Request& request) const {
@@ -146,6 +164,20 @@ void Remover::MarkRemoved(const Request& request, const Rewrite& rewrite) {
     MarkDefinitions(tables_.MemTable[chosen.Element], {chosen.Line, chosen.Line + 1},
                     [](const Occurrence& occurrence) { return occurrence.Code == Code::Label; });
   }
+}
+
+std::vector<std::string> Remover::StillDefined(const Request& request) const {
+  const LineRange lines = tables_.ModuleLines(request.Module);
+  const auto isStanding = [&](const Occurrence& occurrence) {
+    return occurrence.Role == Role::Defines && occurrence.Code != Code::Removed &&
+           lines.Contains(occurrence.Line);
+  };
+  std::vector<std::string> names;
+  for (const ElementId element : request.WithoutDefinition) {
+    const ElementRecord& record = tables_.MemTable[element];
+    if (std::ranges::any_of(record.Occurrences, isStanding)) names.push_back(record.Name);
+  }
+  return names;
 }
 
 void Remover::Announce(const Path& path, const Rewrite& rewrite,

@@ -33,16 +33,20 @@ class Remover {
     ModuleIndex Module = 0;
     quilmar::Code Code = Code::Routine;
     std::vector<ChosenDefinition> Definitions;
+    /// Entries that the user has to see to by hand.
+    std::vector<ElementId> WithoutDefinition;
   };
 
-  using Chooser = std::vector<ChosenDefinition> (*)(const RunTables&, const BrowserSnapshot&);
+  using Chooser = ChosenForRemoval (*)(const RunTables&, const BrowserSnapshot&);
 
   std::optional<Request> MakeRequest(const BrowserSnapshot& browser, Chooser choose) const;
   bool UserAgrees(const Request& request, const std::string& what) const;
-  bool ReadyToRewrite(const Path& path) const;
+  bool MayRewrite(const Path& path) const;
+  bool BackedUpIfWanted(const Path& path) const;
   void Remove(const Request& request);
   std::vector<Target> Targets(const Request& request) const;
   void MarkRemoved(const Request& request, const Rewrite& rewrite);
+  std::vector<std::string> StillDefined(const Request& request) const;
   void Announce(const Path& path, const Rewrite& rewrite, const std::string& leftAlone) const;
 
   RunTables& tables_;

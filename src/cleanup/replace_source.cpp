@@ -16,6 +16,7 @@ class Draft {
   Draft(const Draft&) = delete;
   Draft& operator=(const Draft&) = delete;
   ~Draft() {
+    if (!name_.empty()) files_.Remove(name_);
     if (!path_.empty()) files_.Remove(path_);
   }
 
@@ -26,19 +27,29 @@ class Draft {
     return error;
   }
 
-  /// Adds a number to a name that is taken.
+  /// Gives the draft a name of its own, with a number added where the name is taken. While the
+  /// draft keeps its first name too, a process that is killed leaves nothing that the next removal
+  /// cannot tell for its own; only where there are no links is the draft renamed.
   std::error_code NameAs(const std::string& name) {
     for (int number = 1;; ++number) {
       const Path wanted = number == 1 ? name : name + "-" + std::to_string(number);
-      const std::error_code error = files_.Rename(path_, wanted);
-      if (!error) path_ = wanted;
+      std::error_code error = files_.Link(path_, wanted);
+      if (!error) name_ = wanted;
+      if (error && error != std::errc::file_exists) {
+        error = files_.Rename(path_, wanted);
+        if (!error) {
+          path_.clear();
+          name_ = wanted;
+        }
+      }
       if (error != std::errc::file_exists) return error;
     }
   }
 
+  /// Under its own name.
   bool MoveToTrash(Desktop& shell) {
-    if (!shell.RecycleFile(path_)) return false;
-    path_.clear();
+    if (!shell.RecycleFile(name_)) return false;
+    name_.clear();
     return true;
   }
 
@@ -51,6 +62,8 @@ class Draft {
  private:
   FileOperations& files_;
   Path path_;
+  /// A second name, or after a rename the only one.
+  Path name_;
 };
 
 /// A copy goes, not the file itself, whose name must never stand empty.
@@ -66,6 +79,7 @@ bool TrashOldVersion(const Path& target, std::string_view bytes, FileOperations&
 bool ReplaceSource(const Replacement& replacement, FileOperations& files,
                    const Services& services) {
   const Path target = FollowLinks(replacement.File);
+  files.RemoveStaleDrafts(target.parent_path());
   const auto fail = [&](const std::string& reason) {
     services.User.Message(NotReplacedMessage(replacement.File, reason));
     return false;

@@ -11,7 +11,8 @@ class Desktop {
  public:
   virtual ~Desktop() = default;
 
-  /// Starts `editor` on `file` and does not wait for it; false when it did not start.
+  /// Starts `editor` on `file` and does not wait for it; false when it did not start. `editor` is
+  /// a program, or a program and options as a shell would split them.
   virtual bool StartEditor(const Path& editor, const Path& file) = 0;
 
   /// Shows `folder` in the file manager; false when no program could be started to show it.

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -54,10 +55,13 @@ std::error_code WriteAll(const Descriptor& file, std::string_view bytes) {
   });
 }
 
+constexpr std::string_view DraftPrefix = ".quilmar-";
+
 /// Makes a new file in `folder` and leaves its path in `draft`.
 Descriptor CreateDraft(const Path& folder, Path& draft) {
   for (int attempt = 0;; ++attempt) {
-    draft = folder / (".quilmar-" + std::to_string(getpid()) + "-" + std::to_string(attempt));
+    draft = folder /
+            (std::string(DraftPrefix) + std::to_string(getpid()) + "-" + std::to_string(attempt));
     Descriptor file = Open(draft, O_WRONLY | O_CREAT | O_EXCL);
     if (file.IsOpen() || errno != EEXIST) return file;
   }
@@ -69,6 +73,29 @@ void CopyOwnerAndPermissions(const FileStatus& from, const Descriptor& to) {
   [[maybe_unused]] const bool groupKept = fchown(to.Number(), from.st_uid, from.st_gid) == 0 ||
                                           fchown(to.Number(), SameOwner, from.st_gid) == 0;
   fchmod(to.Number(), from.st_mode & ALLPERMS);
+}
+
+/// The process that made a draft of this name; nothing for any other name.
+std::optional<pid_t> DraftMaker(std::string_view name) {
+  if (!name.starts_with(DraftPrefix)) return std::nullopt;
+  name.remove_prefix(DraftPrefix.size());
+  const std::size_t dash = name.find('-');
+  const auto isNumber = [](std::string_view digits) {
+    return !digits.empty() && digits.size() < 10 &&
+           std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (dash == std::string_view::npos || !isNumber(name.substr(0, dash)) ||
+      !isNumber(name.substr(dash + 1))) {
+    return std::nullopt;
+  }
+  return static_cast<pid_t>(std::stol(std::string(name.substr(0, dash))));
+}
+
+/// A process of another user is there too, even though it may not be signalled.
+bool HasEnded(pid_t process) { return kill(process, 0) != 0 && errno == ESRCH; }
+
+bool SameFile(const FileStatus& a, const FileStatus& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 std::string DateText(std::time_t time) {
@@ -135,6 +162,27 @@ std::error_code WriteDraft(const Path& folder, std::string_view bytes, const Pat
   return error;
 }
 
+void RemoveStaleDrafts(const Path& folder) {
+  const std::vector<std::string> names = NamesIn(folder);
+  for (const std::string& name : names) {
+    const std::optional<pid_t> maker = DraftMaker(name);
+    if (!maker || *maker == getpid() || !HasEnded(*maker)) continue;
+    const Path draft = folder / name;
+    FileStatus status{};
+    if (lstat(draft.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    // Nothing but a removal gives a draft another name, so those names are as stale as the draft.
+    for (const std::string& other : status.st_nlink > 1 ? names : std::vector<std::string>()) {
+      FileStatus otherStatus{};
+      const Path alias = folder / other;
+      if (other != name && lstat(alias.c_str(), &otherStatus) == 0 &&
+          SameFile(status, otherStatus)) {
+        RemoveFile(alias);
+      }
+    }
+    RemoveFile(draft);
+  }
+}
+
 std::error_code WriteCopy(const Path& path, std::string_view bytes, const Path& model) {
   Path draft;
   std::error_code error = WriteDraft(path.parent_path(), bytes, model, draft);
@@ -169,6 +217,10 @@ std::error_code RenameFile(const Path& from, const Path& to) {
   if (fs::exists(fs::symlink_status(to, error))) return make_error_code(std::errc::file_exists);
   fs::rename(from, to, error);
   return error;
+}
+
+std::error_code LinkFile(const Path& from, const Path& to) {
+  return link(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
 }
 
 std::vector<Path> ListFiles(const Path& folder, std::string_view pattern) {

@@ -33,6 +33,10 @@ bool FileExists(const Path& path);
 [[nodiscard]] std::error_code WriteDraft(const Path& folder, std::string_view bytes,
                                          const Path& model, Path& draft);
 
+/// Deletes the drafts in `folder` that were left by processes that have ended, such as one that was
+/// killed while it wrote, and every other name in `folder` that a draft was given by `LinkFile`.
+void RemoveStaleDrafts(const Path& folder);
+
 /// Fails unless `path` is an ordinary file that may be written and is not marked read-only.
 [[nodiscard]] std::error_code CheckWritable(const Path& path);
 
@@ -47,6 +51,10 @@ std::error_code RemoveFile(const Path& path);
 
 /// Fails rather than replace a file that is already at `to`.
 [[nodiscard]] std::error_code RenameFile(const Path& from, const Path& to);
+
+/// Gives the file at `from` a second name. Fails rather than replace a file that is already at
+/// `to`, and on a file system without links.
+[[nodiscard]] std::error_code LinkFile(const Path& from, const Path& to);
 
 /// The files in `folder` whose names match the wildcard `pattern`, or all for an empty one, sorted.
 /// Case is ignored, and names that begin with "." are left out.

@@ -1,5 +1,7 @@
 #include "cleanup/remover.h"
 
+#include <sys/wait.h>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -30,6 +32,7 @@ using testing::StartsWith;
 class WatchedDisk : public DiskOperations {
  public:
   std::function<std::error_code()> Before = [] { return std::error_code(); };
+  std::function<void()> After = [] {};
 
   std::error_code Read(const Path& path, std::string& bytes) override {
     return Try([&] { return DiskOperations::Read(path, bytes); });
@@ -49,11 +52,16 @@ class WatchedDisk : public DiskOperations {
   std::error_code Remove(const Path& path) override {
     return Try([&] { return DiskOperations::Remove(path); });
   }
+  std::error_code Link(const Path& from, const Path& to) override {
+    return Try([&] { return DiskOperations::Link(from, to); });
+  }
 
  private:
   std::error_code Try(const std::function<std::error_code()>& operation) const {
-    const std::error_code error = Before();
-    return error ? error : operation();
+    if (const std::error_code error = Before()) return error;
+    const std::error_code error = operation();
+    After();
+    return error;
   }
 };
 
@@ -181,6 +189,48 @@ TEST_F(Removal, ANoAtAnyQuestionChangesNothing) {
     EXPECT_THAT(Folder(), ElementsAre("a.CLS", "a.CLS.000"));
   }
   EXPECT_EQ(Shell.Clipboard, "");
+}
+
+TEST_F(Removal, BacksUpOnlyWhenSomethingWillGo) {
+  const std::string text = "Type Point\n x As Long\nEnd Type\nDim p As Point\n";
+  Given(text);
+  Work.Write("a.bas.000", "older");
+  Remove(Category::Udts, "p", 0, {true, true, true});
+  EXPECT_THAT(User.Questions, ElementsAre(StartsWith("Remove Dim p As Point")));
+  EXPECT_THAT(User.Messages, ElementsAre(StartsWith("Nothing removed")));
+  EXPECT_THAT(Folder(), ElementsAre("a.bas", "a.bas.000"));
+  EXPECT_EQ(Slurp(Work / "a.bas.000"), "older");
+}
+
+TEST_F(Removal, NamesWhatHasToBeRemovedByHand) {
+  Analyse({{"a.bas", "Dim p As Point\nDim q As Point\n"},
+           {"b.bas", "Public Type Point\n x As Long\nEnd Type\n"},
+           {"c.bas", "Type Pair\n a As Long\nEnd Type\nDim s As Pair\n"},
+           {"d.bas", "Type Gone\n g As Long\nEnd Type\n"}});
+  Commands = std::make_unique<Remover>(*Tables, All, Disk, [] {});
+  const auto removeAll = [this](ModuleIndex module, Category category) {
+    Show({category, {.SelModule = module}, RefView::UnreferencedDefinitions});
+    User.Answers = {true};
+    Commands->RemoveAllFromFile(Browser);
+  };
+  const std::string byHand = ": this kind of declaration has to be removed by hand";
+
+  // The member of a type is listed under the type's file, but is no definition of a type.
+  removeAll(1, Category::Udts);
+  Show({Category::Udts, {.SelModule = 1}, RefView::UnreferencedDefinitions});
+  Choose("x");
+  User.Answers = {true};
+  Commands->RemoveFromFile(Browser);
+  removeAll(0, Category::Udts);
+  EXPECT_THAT(User.Messages, ElementsAre("Nothing removed\r\n\r\nLeft in the file:\r\nx" + byHand,
+                                         "Nothing removed\r\n\r\nLeft in the file:\r\nx" + byHand,
+                                         "Nothing removed\r\n\r\nLeft in the file:\r\np" + byHand +
+                                             "\r\nq" + byHand));
+
+  // Beside a definition that the rewrite looks at.
+  removeAll(2, Category::Udts);
+  EXPECT_EQ(User.Messages.back(),
+            "Nothing removed\r\n\r\nLeft in the file:\r\ns" + byHand + "\r\na" + byHand);
 }
 
 TEST_F(Removal, SeveralInARowFindTheirTwinsByPlace) {
@@ -349,6 +399,54 @@ int RemoveWithFailure(int failing, bool hasTrash) {
     EXPECT_EQ(Slurp(bench.File), Kept);
   }
   return operations;
+}
+
+/// Kills a removal of Dead from a.bas just before operation `step` / 2, or just after it for an odd
+/// step. False when the removal has fewer operations.
+bool KillRemoval(Bench& bench, int step) {
+  const pid_t child = fork();
+  if (child == 0) {
+    int operations = 0;
+    const auto killAt = [&](int place) {
+      if (2 * operations + place == step) _exit(0);
+    };
+    bench.Disk.Before = [&] {
+      killAt(0);
+      return std::error_code();
+    };
+    bench.Disk.After = [&] {
+      killAt(1);
+      ++operations;
+    };
+    bench.Remove(Category::Routines, "Dead", 0, {true, false, true});
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(AKilledRemoval, LeavesNothingBehindTheNextRemovalInItsFolder) {
+  const std::string gone = "Sub Gone()\r\nEnd Sub\r\n";
+  int step = 0;
+  for (;; ++step) {
+    SCOPED_TRACE(testing::Message() << "killed at step " << step);
+    Bench bench;
+    bench.Given(Kept + Dead);
+    bench.Work.Write("b.bas", gone);
+    if (!KillRemoval(bench, step)) break;
+    EXPECT_THAT(Slurp(bench.File), AnyOf(Kept + Dead, Kept));
+
+    bench.Analyse({{"b.bas", gone}});
+    Remover next(*bench.Tables, bench.All, bench.Disk, [] {});
+    bench.User.Answers = {true};
+    next.RemoveFromFile(bench.View(Category::Routines, "Gone"));
+    EXPECT_EQ(Slurp(bench.Work / "b.bas"), "");
+    EXPECT_THAT(bench.Folder(), ElementsAre("a.bas", "b.bas"));
+    EXPECT_THAT(bench.Shell.Trash, ElementsAre(testing::Field(&FakeDesktop::TrashedFile::From,
+                                                              EndsWith("b.bas.before-removal"))));
+  }
+  EXPECT_GE(step, 16);
 }
 
 TEST(ThePromise, HoldsWhicheverOperationFails) {

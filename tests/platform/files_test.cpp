@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <gmock/gmock.h>
 
@@ -106,6 +107,36 @@ TEST_F(Files, RenamingNeverReplaces) {
   EXPECT_FALSE(RemoveFile(b));
   EXPECT_FALSE(RenameFile(a, b));
   EXPECT_EQ(Slurp(b), "first");
+}
+
+/// A process that has ended.
+pid_t GoneProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(Files, OnlyTheDraftsOfEndedProcessesAreStale) {
+  const auto draft = [](pid_t maker, int number) {
+    return ".quilmar-" + std::to_string(maker) + "-" + std::to_string(number);
+  };
+  const pid_t gone = GoneProcess();
+  const std::vector<std::string> kept = {draft(getpid(), 0), draft(getppid(), 0),
+                                         draft(gone, 0) + "x", ".quilmar-" + std::to_string(gone),
+                                         "a.bas.before-removal"};
+  for (const std::string& name : kept) folder_.Write(name, "");
+  folder_.Write(draft(gone, 0), "");
+  ASSERT_FALSE(LinkFile(folder_.Write(draft(gone, 1), "old"), folder_ / "b.bas.before-removal"));
+  fs::create_directory(folder_ / draft(gone, 2));
+
+  RemoveStaleDrafts(folder_.Root());
+  std::vector<std::string> left = NamesIn(folder_.Root());
+  std::ranges::sort(left);
+  std::vector<std::string> expected = kept;
+  expected.push_back(draft(gone, 2));
+  std::ranges::sort(expected);
+  EXPECT_EQ(left, expected);
 }
 
 TEST_F(Files, ListsMatchingFilesInOrder) {

@@ -13,12 +13,15 @@ namespace {
 
 class RealDesktop : public testing::Test {
  protected:
-  /// Starts an editor that runs `command`, and returns what that printed.
-  std::string OutputOfEditor(const std::string& command, const Path& file) {
+  /// Starts an editor that runs `command`, and returns what that printed. `options` follow the
+  /// editor's quoted path in the setting.
+  std::string OutputOfEditor(const std::string& command, const Path& file,
+                             const std::string& options = "") {
     const Path editor = folder_.Write(
         "my editor", "#!/bin/sh\n" + command + " >\"$0.new\"\nmv \"$0.new\" \"$0.out\"\n");
     std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
-    EXPECT_TRUE(desktop_.StartEditor(editor, file));
+    const Path setting = options.empty() ? editor : Path("'" + editor.string() + "' " + options);
+    EXPECT_TRUE(desktop_.StartEditor(setting, file));
     const Path output = folder_ / "my editor.out";
     EXPECT_TRUE(QTest::qWaitFor([&] { return FileExists(output); }, 30'000));
     return Slurp(output);
@@ -32,6 +35,13 @@ TEST_F(RealDesktop, TheEditorGetsOneArgumentThatIsNoOption) {
   const Path name = "-c \"a\" 'b'; $(c).txt";
   EXPECT_EQ(OutputOfEditor("printf '[%s]' \"$@\"", name),
             "[" + (std::filesystem::current_path() / name).string() + "]");
+}
+
+TEST_F(RealDesktop, TheEditorTakesTheOptionsOfItsSetting) {
+  EXPECT_EQ(
+      OutputOfEditor("printf '[%s]' \"$@\"", "a b.txt", "--new-window \"two words\""),
+      "[--new-window][two words][" + (std::filesystem::current_path() / "a b.txt").string() + "]");
+  EXPECT_FALSE(desktop_.StartEditor("'" + (folder_ / "my editor").string(), "a.txt"));
 }
 
 TEST_F(RealDesktop, TheEditorDoesNotInheritTheInstanceLock) {
@@ -55,6 +65,20 @@ TEST_F(RealDesktop, ARecycledFileIsInTheTrashEvenOfANewAccount) {
   EXPECT_FALSE(FileExists(file));
   EXPECT_EQ(Slurp(folder_ / "new/share/Trash/files/a.bas"), "old");
   EXPECT_FALSE(desktop_.RecycleFile(file));
+}
+
+TEST_F(RealDesktop, WhereNoTrashCanBeHadTheFileStays) {
+  const Path home = folder_ / "home";
+  qputenv("XDG_DATA_HOME", (home / "share").c_str());
+  qputenv("HOME", home.c_str());
+  folder_.Write("home/share/Trash", "in the way");
+  const Path file = folder_.Write("a.bas", "old");
+  const Path before = std::filesystem::current_path();
+  std::filesystem::current_path(home);
+  EXPECT_FALSE(desktop_.RecycleFile(file));
+  std::filesystem::current_path(before);
+  EXPECT_EQ(Slurp(file), "old");
+  EXPECT_THAT(NamesIn(home), testing::ElementsAre("share"));
 }
 
 TEST_F(RealDesktop, TheClipboardKeepsItsText) {
