@@ -215,22 +215,14 @@ TEST_F(Removal, NamesWhatHasToBeRemovedByHand) {
   };
   const std::string byHand = ": this kind of declaration has to be removed by hand";
 
-  // The member of a type is listed under the type's file, but is no definition of a type.
-  removeAll(1, Category::Udts);
-  Show({Category::Udts, {.SelModule = 1}, RefView::UnreferencedDefinitions});
-  Choose("x");
-  User.Answers = {true};
-  Commands->RemoveFromFile(Browser);
+  // Variables are listed with their types, but only their declarations can go.
   removeAll(0, Category::Udts);
-  EXPECT_THAT(User.Messages, ElementsAre("Nothing removed\r\n\r\nLeft in the file:\r\nx" + byHand,
-                                         "Nothing removed\r\n\r\nLeft in the file:\r\nx" + byHand,
-                                         "Nothing removed\r\n\r\nLeft in the file:\r\np" + byHand +
-                                             "\r\nq" + byHand));
+  EXPECT_THAT(User.Messages, ElementsAre("Nothing removed\r\n\r\nLeft in the file:\r\np" + byHand +
+                                         "\r\nq" + byHand));
 
-  // Beside a definition that the rewrite looks at.
+  // Beside a definition that the rewrite looks at; the fields of a used type are not listed.
   removeAll(2, Category::Udts);
-  EXPECT_EQ(User.Messages.back(),
-            "Nothing removed\r\n\r\nLeft in the file:\r\ns" + byHand + "\r\na" + byHand);
+  EXPECT_EQ(User.Messages.back(), "Nothing removed\r\n\r\nLeft in the file:\r\ns" + byHand);
 }
 
 TEST_F(Removal, SeveralInARowFindTheirTwinsByPlace) {
