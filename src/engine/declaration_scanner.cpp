@@ -166,6 +166,9 @@ void DeclarationScanner::ScanTypeClause(TokenCursor& tokens,
   RunTables& tables = recorder_.Tables();
   Definition& definition = tables[*declared->Definition];
   if (type) definition.TypeName = tables.MemTable[type->Element].Identity;
+  definition.OfPlainType = keyword.Code != Code::TypeClause &&
+                           !EndsWithNoCase(keyword.Text, " VARIANT") &&
+                           !EndsWithNoCase(keyword.Text, " ANY");
   if (!IsVariable(definition.Code) && definition.Code != Code::Parameter) return;
 
   Occurrence& occurrence = tables[declared->Occurrence];

@@ -67,6 +67,9 @@ struct Definition {
   /// Whether it belongs to its module's interface: declared at module level, neither Private nor
   /// Friend. Only such members can be called by name or from outside the project.
   bool IsPublic = false;
+  /// Whether it is declared As one of the language's types that hold no object, such as Long or
+  /// String, and not As Variant or without a type.
+  bool OfPlainType = false;
   /// Why it is used besides the references that the run has recorded.
   Keepers KeptBy;
 

@@ -209,6 +209,8 @@ void ExpressionScanner::NoteScriptObject(TokenCursor arguments, LineIndex line) 
   const std::vector<TokenCursor> all = ArgumentsOf(arguments);
   if (all.size() < 2) return;
   TokenCursor object = all[1];
+  // A new object is of the class that follows.
+  if (object.AtWord() && EqualsNoCase(object.Peek().Text, "New")) object.Skip(1);
   ScriptObject script{.Line = line};
   for (const WithPart& part : WithObject(object)) script.Parts.emplace_back(part.Name);
   for (bool more = AtName(object); more; more = object.At(TokenKind::Member)) {

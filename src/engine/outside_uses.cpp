@@ -44,17 +44,24 @@ class OutsideUses {
     }
   }
 
-  /// Scripts use what the object offers, and what that in turn gives them.
+  /// Scripts use what the object offers, and what that in turn gives them. Where that may be
+  /// an object of any class, as a Collection's items may, every class is open to scripts.
   void MarkScriptObjects() {
     for (const ScriptObject& script : notes_.ScriptObjects) {
       std::vector<ModuleIndex> classes = ClassesOf(script);
+      bool anyClass = false;
       for (std::size_t at = 0; at < classes.size(); ++at) {
         for (const DefinitionRef member : interfaces_[classes[at]]) {
           KeepOnLine(member, script.Line);
+          anyClass = anyClass || MayGiveAnyObject(tables_[member]);
           for (const ModuleIndex more : TypeModules(tables_[member])) {
             if (std::ranges::find(classes, more) == classes.end()) classes.push_back(more);
           }
         }
+      }
+      if (!anyClass) continue;
+      for (const ModuleIndex module : objectModules_) {
+        for (const DefinitionRef member : interfaces_[module]) KeepOnLine(member, script.Line);
       }
     }
   }
@@ -193,6 +200,18 @@ class OutsideUses {
   void KeepOnLine(DefinitionRef definition, LineIndex line) {
     tables_[definition].Referenced = true;
     keepingLines_.push_back({definition.Element, line, tables_[definition].Code});
+  }
+
+  /// Whether what a member gives a script may be an object of whatever class.
+  bool MayGiveAnyObject(const Definition& member) const {
+    const bool givesValue = member.Entity == Entity::Function ||
+                            member.Entity == Entity::PropertyGet || member.Entity == Entity::Data;
+    if (!givesValue || member.OfPlainType) return false;
+    if (!member.TypeName) return true;
+    const NameRecord* type = &tables_.Names[*member.TypeName];
+    return std::ranges::any_of(
+        std::array{"Object", "Variant", "Collection", "Dictionary", "Control", "Form"},
+        [&](const char* name) { return tables_.FindName(name) == type; });
   }
 
   const std::vector<ModuleIndex>& TypeModules(const Definition& definition) const {

@@ -188,8 +188,8 @@ Property Let Cell(n, v): End Property)"),
 Public Function Config() As Settings: End Function
 Public Colour As Palette
 Private Sub Hidden(): End Sub 'dead)"),
-    Module("Settings.cls", "Public Property Get Size(): End Property\nPublic Sub Reset(): End Sub"),
-    Module("Palette.cls", "Public Property Get Red(): End Property"),
+    Module("Settings.cls", "Public Property Get Size() As Long: End Property\nPublic Sub Reset(): End Sub"),
+    Module("Palette.cls", "Public Property Get Red() As Long: End Property"),
     Module("Other.cls", R"(Public Sub Run(): End Sub 'dead
 Public Sub Refresh(): End Sub
 Public Property Let Mode(v): End Property 'dead
@@ -197,6 +197,11 @@ Public Property Get Mode(): End Property)"),
     Program("Public Shared As New Host",
             "Dim sc As Object, o As Object\nsc.AddObject \"host\", Shared, True\n"
             "CallByName o, \"Refresh\", VbMethod\nPrint CallByName(o, \"Mode\", VbGet)")}},
+  {"ThroughWhatAScriptsCollectionHolds",
+   {Module("Host.cls", "Public Function Friends() As Collection: End Function"),
+    Module("Buddy.cls", "Public Property Get Away() As Boolean: End Property\nPrivate Sub Tidy(): End Sub 'dead"),
+    Module("Tools.bas", "Public Sub Share(): End Sub 'dead"),
+    Program("", "Dim sc As Object\nsc.AddObject \"host\", New Host")}},
   {"ByTheFormDesignerAndThePropertiesWindow",
    {Designed("Dial.ctl", "UserControl", "", R"(Public Property Get Layout(): End Property
 Public Property Let Layout(v): End Property
