@@ -138,10 +138,12 @@ std::optional<DeclarationScanner::Declared> DeclarationScanner::Declare(const To
   Declared declared{recorder_.Mainline(*name, pattern.Code, {pattern.Usage, role})};
   if (!pattern.Reach) return declared;
 
-  declared.Definition = recorder_.Define(
-      declared.Occurrence,
-      {.Code = pattern.Code, .Entity = pattern.Entity, .IsPublic = pattern.IsPublic},
-      *pattern.Reach);
+  declared.Definition = recorder_.Define(declared.Occurrence,
+                                         {.Code = pattern.Code,
+                                          .Entity = pattern.Entity,
+                                          .IsPublic = pattern.IsPublic,
+                                          .IsParameter = pattern.Code == Code::Parameter},
+                                         *pattern.Reach);
   const bool usedBare = name->Kind == TokenKind::Word && pattern.Reach != Reach::Type &&
                         pattern.Entity != Entity::Type && pattern.Entity != Entity::Event;
   if (usedBare && pattern.Reach == Reach::Routine) {

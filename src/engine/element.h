@@ -40,6 +40,7 @@ enum class Keeper : std::uint8_t {
   /// Its type is used. A record's every field counts, since calls into libraries, files and
   /// copies of memory depend on its layout.
   Layout = 16,
+  Callers = 32,  ///< A parameter of a routine that is used, whose callers pass it.
 };
 
 /// A set of keepers.
@@ -70,6 +71,7 @@ struct Definition {
   /// Whether it is declared As one of the language's types that hold no object, such as Long or
   /// String, and not As Variant or without a type.
   bool OfPlainType = false;
+  bool IsParameter = false;
   /// Why it is used besides the references that the run has recorded.
   Keepers KeptBy;
 

@@ -164,6 +164,16 @@ class OutsideUses {
     }
   }
 
+  /// Whoever calls a routine passes its parameters, used in its body or not.
+  void MarkParameters() {
+    for (ElementRecord& element : tables_.MemTable) {
+      for (Definition& parameter : element.Definitions) {
+        if (!parameter.IsParameter || parameter.Referenced) continue;
+        if (RoutineIsUsed(tables_.RoutineOf(parameter.Line))) parameter.Keep(Keeper::Callers);
+      }
+    }
+  }
+
   /// Each kept definition's element gets an occurrence on the line that keeps it.
   void AddKeepingLines() {
     std::ranges::sort(keepingLines_, {}, [](const KeepingLine& kept) { return kept.Line; });
@@ -183,6 +193,15 @@ class OutsideUses {
     LineIndex Line = 0;
     quilmar::Code Code = Code::Plain;
   };
+
+  bool RoutineIsUsed(RoutineSlot slot) const {
+    const std::optional<ElementId> routine = tables_.FindMem(tables_.RoutineNames[slot]);
+    if (!routine) return false;
+    const LineIndex header = tables_.RoutineStarts[slot];
+    return std::ranges::any_of(tables_.MemTable[*routine].Definitions, [&](const Definition& each) {
+      return each.Line == header && each.Code == Code::Routine && each.Referenced;
+    });
+  }
 
   static bool IsAccessor(const Definition& definition) {
     return definition.Entity == Entity::PropertyGet || definition.Entity == Entity::PropertyLet ||
@@ -263,6 +282,7 @@ void MarkOutsideUses(RunTables& tables, const PassNotes& notes) {
   uses.MarkInactiveNames();
   uses.MarkAccessors();
   uses.MarkLayouts();
+  uses.MarkParameters();
   uses.AddKeepingLines();
 }
 

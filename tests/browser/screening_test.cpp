@@ -99,7 +99,8 @@ TEST_F(Screen, TellsADefinitionFromItsNeighboursOnTheSameLine) {
                   "Sub Idle(Idle)\n Print Idle\nEnd Sub\n")});
   EXPECT_THAT(Duplicates(Category::DataElements), IsEmpty());
   EXPECT_THAT(Unreferenced(Category::Routines), ElementsAre("Idle"));
-  EXPECT_THAT(Unreferenced(Category::Parameters), ElementsAre("Size"));
+  // Whoever calls the Let passes its value, used or not.
+  EXPECT_THAT(Unreferenced(Category::Parameters), IsEmpty());
 }
 
 TEST_F(Screen, LeavesOutWhatWasRemoved) {

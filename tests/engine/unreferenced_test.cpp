@@ -315,6 +315,18 @@ Sub Work(): End Sub)"),
   EXPECT_THAT(UnreferencedLines(), testing::SizeIs(neverUsed.size() + 6));
 }
 
+TEST_F(Reach, TheCallersOfARoutineUseItsParameters) {
+  AnalyseCode(
+      "Sub Main()\nDraw 1, 2\nEnd Sub\nSub Draw(ByVal x, ByVal y)\nPrint x\nEnd Sub\n"
+      "Sub Idle(ByVal z)\nEnd Sub\n");
+  const auto parameter = [&](std::string_view name) -> const Definition& {
+    return Tables->MemTable[*Tables->FindMem(name)].Definitions[0];
+  };
+  EXPECT_TRUE(parameter("y").KeptBy.Has(Keeper::Callers));
+  EXPECT_FALSE(parameter("x").KeptBy.Any());
+  EXPECT_FALSE(parameter("z").Referenced);
+}
+
 TEST_F(Reach, AnUnlistedDesignerBlockStillSetsProperties) {
   Analyse({Designed("Dial.ctl", "UserControl", "", "Public Property Let Layout(v): End Property"),
            Designed("Panel.frm", "Form", "Begin Bank.Dial dial1\nLayout = 2\nEnd\n", "")});
