@@ -166,10 +166,13 @@ class OutsideUses {
 
   /// Whoever calls a routine passes its parameters, used in its body or not.
   void MarkParameters() {
+    std::vector<std::optional<bool>> used(tables_.RoutineCount());
     for (ElementRecord& element : tables_.MemTable) {
       for (Definition& parameter : element.Definitions) {
         if (!parameter.IsParameter || parameter.Referenced) continue;
-        if (RoutineIsUsed(tables_.RoutineOf(parameter.Line))) parameter.Keep(Keeper::Callers);
+        std::optional<bool>& routine = used[tables_.RoutineOf(parameter.Line)];
+        if (!routine) routine = RoutineIsUsed(tables_.RoutineOf(parameter.Line));
+        if (*routine) parameter.Keep(Keeper::Callers);
       }
     }
   }
