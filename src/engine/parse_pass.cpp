@@ -76,7 +76,7 @@ class ParsePass {
     return StopRequest::None;
   }
 
-  /// One odd file must not cost the user the session, so the run ends as one whose file has gone.
+  /// One odd file must not end the program, so the run ends as one whose file has gone.
   [[noreturn]] void GiveUp(const NestingError& error, const Path& path, int line) {
     Report(StopReason::Error, {error.what(), NestingError::Number}, path);
     throw RunFailure(error.Message() + "\r\nLine " + std::to_string(line) + " of " + path.string());

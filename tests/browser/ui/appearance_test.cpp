@@ -40,7 +40,7 @@ TEST_F(Appearance, DraggedBarsKeepTheirShareOfTheWindow) {
 TEST_F(Appearance, OnlyADragChangesTheStoredShares) {
   Ini.SetIniValue("Startup", "Panel1Width", "0.9");
   Ini.SetIniValue("Startup", "Panel2Height", "0.79");
-  for (int session = 0; session < 2; ++session) {
+  for (int start = 0; start < 2; ++start) {
     Restart();
     browser_->resize(400, 332);
     QApplication::processEvents();
