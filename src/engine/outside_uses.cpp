@@ -98,7 +98,14 @@ class OutsideUses {
       for (const Role role : Roles) {
         if (const std::optional<Denoted> denoted = scope_.FindDef(*name, place, role)) {
           for (const DefinitionRef candidate : denoted->Candidates) {
-            if (tables_[candidate].Entity == denoted->Entity) KeepForInactive(candidate, mention);
+            const Definition& definition = tables_[candidate];
+            // Within a function, its own name is its result, or a call that only it can start.
+            const bool itself = definition.Code == Code::Routine &&
+                                definition.Entity != Entity::Sub &&
+                                place.Routine.Contains(definition.Line);
+            if (definition.Entity == denoted->Entity && !itself) {
+              KeepForInactive(candidate, mention);
+            }
           }
         }
       }

@@ -253,7 +253,12 @@ Sub Lost(): End Sub
 #If False Then
 Trace UNUSED
 #End If
-Sub Trace(): End Sub)"), Program("", "")}},
+Sub Trace(): End Sub
+Function Walk(n) 'dead
+#If DEBUG_TOOLS Then
+  Walk = Walk(n - 1)
+#End If
+End Function)"), Program("", "")}},
 }), CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Handlers, Unreferenced, testing::ValuesIn(std::vector<Case>{
