@@ -14,10 +14,6 @@ void AddAll(std::vector<ModuleIndex>& to, const std::vector<ModuleIndex>& module
   }
 }
 
-/// The types that say nothing of an object's members.
-constexpr std::array UntypedObjects = {"Object", "Variant", "Control", "Form", "MDIForm"};
-/// Containers whose items are of any type.
-constexpr std::array Containers = {"Collection", "Dictionary", "Scripting.Dictionary"};
 /// What the language gives here is some control or form, never of a declared type.
 constexpr std::array UnknownObjects = {
     "Controls", "ContainedControls", "SelectedControls", "Parent",
@@ -27,16 +23,6 @@ constexpr std::array UnknownObjects = {
 template <std::size_t N>
 bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
   return std::ranges::any_of(names, [&](const char* each) { return EqualsNoCase(name, each); });
-}
-
-template <std::size_t N>
-std::vector<const NameRecord*> NamesOf(const RunTables& tables,
-                                       const std::array<const char*, N>& names) {
-  std::vector<const NameRecord*> found;
-  for (const char* name : names) {
-    if (const NameRecord* record = tables.FindName(name)) found.push_back(record);
-  }
-  return found;
 }
 
 bool IsVariable(const Definition& definition) {
@@ -69,30 +55,28 @@ void MemberResolver::FollowAllocations() {
 }
 
 void MemberResolver::FixMethods() {
-  for (ModuleIndex module = 0; module < tables_.ModuleCount(); ++module) {
-    if (!notes_.Modules[module].IsStandard) objectModules_.push_back(module);
-  }
-  untyped_ = NamesOf(tables_, UntypedObjects);
-  containers_ = NamesOf(tables_, Containers);
+  const ObjectTypes types(tables_);
+  const std::vector<ModuleIndex> objectModules = ObjectModules(notes_);
   denoted_.reserve(notes_.Members.size());
   late_.reserve(notes_.Members.size());
   Owners owners;
   for (const MemberUse& use : notes_.Members) {
     owners = {};
-    FindOwners(use, owners);
+    FindOwners(use, types, owners);
     if (use.Indexed) AddOwnersOfItems(owners);
     const bool late = owners.Unknown && !owners.Type && owners.Modules.empty();
     denoted_.push_back(late ? std::nullopt : Link(use.Member, owners));
-    if (late) LinkLate(use.Member);
+    if (late) LinkLate(use.Member, objectModules);
     late_.push_back(late);
   }
 }
 
-void MemberResolver::FindOwners(const MemberUse& use, Owners& owners) const {
+void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types,
+                                Owners& owners) const {
   if (use.QualifierUse) {
     if (const auto& qualifier = denoted_[*use.QualifierUse]) {
       AddOwnersOf(*qualifier, owners);
-      owners.Unknown = owners.Unknown || IsUntyped(tables_[*qualifier], use.Indexed);
+      owners.Unknown = owners.Unknown || types.MayBeAnyObject(tables_[*qualifier], use.Indexed);
     } else {
       // What a late call gives is as unknown as the object that it was made on.
       owners.Unknown = late_[*use.QualifierUse] || IsUnknownObject(use.Qualifier) ||
@@ -104,7 +88,7 @@ void MemberResolver::FindOwners(const MemberUse& use, Owners& owners) const {
   const NameRecord& name = tables_.NameOf(use.Qualifier);
   if (const auto head = scope_.FindDef(name, scope_.PlaceOf(line), Role::Read)) {
     AddOwnersOf(head->First, owners);
-    owners.Unknown = IsUntyped(tables_[head->First], use.Indexed);
+    owners.Unknown = types.MayBeAnyObject(tables_[head->First], use.Indexed);
   } else if (EqualsNoCase(tables_.MemTable[use.Qualifier].Name, "Me")) {
     owners.Modules.push_back(tables_.ModuleOf(line));
   } else {
@@ -113,16 +97,6 @@ void MemberResolver::FindOwners(const MemberUse& use, Owners& owners) const {
   }
   // A module keeps its name beside a definition that has no members to offer.
   if (owners.Modules.empty()) AddAll(owners.Modules, name.Modules);
-}
-
-bool MemberResolver::IsUntyped(const Definition& definition, bool indexed) const {
-  // A standard control's type is its own, though the run knows none of its members.
-  if (definition.Code == Code::Control || definition.Entity == Entity::Type) return false;
-  if (!definition.TypeName) return true;
-  const NameRecord* type = &tables_.Names[*definition.TypeName];
-  if (!type->Modules.empty()) return false;
-  return std::ranges::find(untyped_, type) != untyped_.end() ||
-         (indexed && std::ranges::find(containers_, type) != containers_.end());
 }
 
 bool MemberResolver::IsUnknownObject(ElementId name) const {
@@ -179,14 +153,12 @@ std::optional<DefinitionRef> MemberResolver::Link(OccurrenceRef member, const Ow
   return denoted;
 }
 
-void MemberResolver::LinkLate(OccurrenceRef member) {
+void MemberResolver::LinkLate(OccurrenceRef member, std::span<const ModuleIndex> objectModules) {
   Occurrence& occurrence = tables_[member];
   const NameRecord& name = tables_.NameOf(member.Element);
-  for (const ModuleIndex module : objectModules_) {
-    for (const DefinitionRef reached : scope_.FindPublicInModule(name, module, occurrence)) {
-      if (occurrence.Code == Code::Member) occurrence.Code = tables_[reached].Code;
-      tables_[reached].Referenced = true;
-    }
+  for (const DefinitionRef reached : scope_.FindPublicInModules(name, objectModules, occurrence)) {
+    if (occurrence.Code == Code::Member) occurrence.Code = tables_[reached].Code;
+    tables_[reached].Referenced = true;
   }
 }
 

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/object_types.h"
 #include "engine/pass_notes.h"
 #include "engine/run_tables.h"
 #include "engine/scope_rules.h"
@@ -39,13 +41,12 @@ class MemberResolver {
     bool Unknown = false;
   };
 
-  void FindOwners(const MemberUse& use, Owners& owners) const;
+  void FindOwners(const MemberUse& use, const ObjectTypes& types, Owners& owners) const;
   void AddOwnersOf(DefinitionRef qualifier, Owners& owners) const;
   void AddOwnersOfItems(Owners& owners) const;
-  bool IsUntyped(const Definition& definition, bool indexed) const;
   bool IsUnknownObject(ElementId name) const;
   std::optional<DefinitionRef> Link(OccurrenceRef member, const Owners& owners);
-  void LinkLate(OccurrenceRef member);
+  void LinkLate(OccurrenceRef member, std::span<const ModuleIndex> objectModules);
   ClassRefId AddClassref(ModuleIndex module, OccurrenceRef member);
 
   RunTables& tables_;
@@ -55,11 +56,6 @@ class MemberResolver {
   std::vector<std::optional<DefinitionRef>> denoted_;
   /// Whether each of them was bound late, so that what it gives is not known either.
   std::vector<bool> late_;
-  /// The names of `UntypedObjects` and of `Containers` that the run has met.
-  std::vector<const NameRecord*> untyped_;
-  std::vector<const NameRecord*> containers_;
-  /// The modules whose objects have members: classes, forms, user controls and their like.
-  std::vector<ModuleIndex> objectModules_;
   /// The classes whose new objects a variable is given.
   std::unordered_map<const Definition*, std::vector<ModuleIndex>> allocated_;
   /// By module and element.

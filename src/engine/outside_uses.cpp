@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/object_types.h"
 #include "engine/scope_rules.h"
 #include "platform/text.h"
 
@@ -14,32 +15,27 @@ namespace {
 class OutsideUses {
  public:
   OutsideUses(RunTables& tables, const PassNotes& notes)
-      : tables_(tables), notes_(notes), scope_(tables), interfaces_(tables.ModuleCount()) {
-    for (int number = 0; number < tables.MemTable.Count(); ++number) {
-      const auto element = static_cast<ElementId>(number);
-      const std::vector<Definition>& definitions = tables.MemTable[element].Definitions;
-      for (int index = 0; index < std::ssize(definitions); ++index) {
-        if (!definitions[index].IsPublic) continue;
-        interfaces_[tables.ModuleOf(definitions[index].Line)].push_back({element, index});
-      }
-    }
-    for (ModuleIndex module = 0; module < tables.ModuleCount(); ++module) {
-      if (!notes.Modules[module].IsStandard) objectModules_.push_back(module);
-    }
+      : tables_(tables),
+        notes_(notes),
+        scope_(tables),
+        types_(tables),
+        interfaces_(tables.ModuleCount()),
+        objectModules_(ObjectModules(notes)) {
+    EachDefinition([&](DefinitionRef ref, const Definition& definition) {
+      if (definition.IsPublic) interfaces_[tables.ModuleOf(definition.Line)].push_back(ref);
+    });
   }
 
   void MarkCallsByName() {
+    // A program may define a CallByName of its own.
+    const NameRecord* own = tables_.FindName("CallByName");
     for (const CallByName& call : notes_.CallsByName) {
-      // A program may define a CallByName of its own.
-      const NameRecord* own = tables_.FindName("CallByName");
       if (own != nullptr && scope_.FindDef(*own, scope_.PlaceOf(call.Line), Role::Read)) continue;
       const NameRecord* name = tables_.FindName(call.Member);
       if (name == nullptr) continue;
       const Occurrence use{.Line = call.Line, .Role = call.Role};
-      for (const ModuleIndex module : objectModules_) {
-        for (const DefinitionRef member : scope_.FindPublicInModule(*name, module, use)) {
-          KeepOnLine(member, call.Line);
-        }
+      for (const DefinitionRef member : scope_.FindPublicInModules(*name, objectModules_, use)) {
+        KeepOnLine(member, call.Line);
       }
     }
   }
@@ -111,12 +107,10 @@ class OutsideUses {
       }
       if (!mention.IsMember) continue;
       // Behind a dot it may be a member of any object, or a field of any type.
-      for (const ModuleIndex module : objectModules_) {
-        for (const Role role : {Role::Read, Role::Let, Role::Set}) {
-          const Occurrence use{.Role = role};
-          for (const DefinitionRef member : scope_.FindPublicInModule(*name, module, use)) {
-            KeepForInactive(member, mention);
-          }
+      for (const Role role : {Role::Read, Role::Let, Role::Set}) {
+        const Occurrence use{.Role = role};
+        for (const DefinitionRef member : scope_.FindPublicInModules(*name, objectModules_, use)) {
+          KeepForInactive(member, mention);
         }
       }
       for (const DefinitionRef field : name->InTypes) KeepForInactive(field, mention);
@@ -145,18 +139,13 @@ class OutsideUses {
   void MarkLayouts() {
     std::vector<DefinitionRef> types;
     std::vector<DefinitionRef> fields;
-    for (int number = 0; number < tables_.MemTable.Count(); ++number) {
-      const auto element = static_cast<ElementId>(number);
-      const std::vector<Definition>& definitions = tables_.MemTable[element].Definitions;
-      for (int index = 0; index < std::ssize(definitions); ++index) {
-        const Definition& definition = definitions[index];
-        if (definition.Code == Code::Type && definition.Entity == Entity::Type) {
-          types.push_back({element, index});
-        } else if (definition.Code == Code::TypeMember) {
-          fields.push_back({element, index});
-        }
+    EachDefinition([&](DefinitionRef ref, const Definition& definition) {
+      if (definition.Code == Code::Type && definition.Entity == Entity::Type) {
+        types.push_back(ref);
+      } else if (definition.Code == Code::TypeMember) {
+        fields.push_back(ref);
       }
-    }
+    });
     const auto lineOf = [this](DefinitionRef definition) { return tables_[definition].Line; };
     std::ranges::sort(types, {}, lineOf);
     for (const DefinitionRef field : fields) {
@@ -177,8 +166,9 @@ class OutsideUses {
     for (ElementRecord& element : tables_.MemTable) {
       for (Definition& parameter : element.Definitions) {
         if (!parameter.IsParameter || parameter.Referenced) continue;
-        std::optional<bool>& routine = used[tables_.RoutineOf(parameter.Line)];
-        if (!routine) routine = RoutineIsUsed(tables_.RoutineOf(parameter.Line));
+        const RoutineSlot slot = tables_.RoutineOf(parameter.Line);
+        std::optional<bool>& routine = used[slot];
+        if (!routine) routine = RoutineIsUsed(slot);
         if (*routine) parameter.Keep(Keeper::Callers);
       }
     }
@@ -203,6 +193,17 @@ class OutsideUses {
     LineIndex Line = 0;
     quilmar::Code Code = Code::Plain;
   };
+
+  template <typename Visit>
+  void EachDefinition(Visit visit) const {
+    for (int number = 0; number < tables_.MemTable.Count(); ++number) {
+      const auto element = static_cast<ElementId>(number);
+      const std::vector<Definition>& definitions = tables_.MemTable[element].Definitions;
+      for (int index = 0; index < std::ssize(definitions); ++index) {
+        visit(DefinitionRef{element, index}, definitions[index]);
+      }
+    }
+  }
 
   bool RoutineIsUsed(RoutineSlot slot) const {
     const std::optional<ElementId> routine = tables_.FindMem(tables_.RoutineNames[slot]);
@@ -235,12 +236,8 @@ class OutsideUses {
   bool MayGiveAnyObject(const Definition& member) const {
     const bool givesValue = member.Entity == Entity::Function ||
                             member.Entity == Entity::PropertyGet || member.Entity == Entity::Data;
-    if (!givesValue || member.OfPlainType) return false;
-    if (!member.TypeName) return true;
-    const NameRecord* type = &tables_.Names[*member.TypeName];
-    return std::ranges::any_of(
-        std::array{"Object", "Variant", "Collection", "Dictionary", "Control", "Form"},
-        [&](const char* name) { return tables_.FindName(name) == type; });
+    // A script can take the items out of a Collection that it is given.
+    return givesValue && types_.MayBeAnyObject(member, true);
   }
 
   const std::vector<ModuleIndex>& TypeModules(const Definition& definition) const {
@@ -276,9 +273,10 @@ class OutsideUses {
   RunTables& tables_;
   const PassNotes& notes_;
   const ScopeRules scope_;
+  const ObjectTypes types_;
   /// By module, its public members.
   std::vector<std::vector<DefinitionRef>> interfaces_;
-  std::vector<ModuleIndex> objectModules_;
+  const std::vector<ModuleIndex> objectModules_;
   std::vector<KeepingLine> keepingLines_;
 };
 

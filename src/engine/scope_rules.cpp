@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace quilmar {
 namespace {
@@ -98,6 +99,16 @@ std::vector<DefinitionRef> ScopeRules::FindPublicInModule(const NameRecord& name
   std::vector<DefinitionRef> reached;
   for (const DefinitionRef member : members) {
     if (tables_[member].Entity == denoted.Entity) reached.push_back(member);
+  }
+  return reached;
+}
+
+std::vector<DefinitionRef> ScopeRules::FindPublicInModules(const NameRecord& name,
+                                                           std::span<const ModuleIndex> modules,
+                                                           const Occurrence& occurrence) const {
+  std::vector<DefinitionRef> reached;
+  for (const ModuleIndex module : modules) {
+    std::ranges::copy(FindPublicInModule(name, module, occurrence), std::back_inserter(reached));
   }
   return reached;
 }

@@ -48,6 +48,11 @@ class ScopeRules {
   std::vector<DefinitionRef> FindPublicInModule(const NameRecord& name, ModuleIndex module,
                                                 const Occurrence& occurrence) const;
 
+  /// The same in each of `modules`, one after another.
+  std::vector<DefinitionRef> FindPublicInModules(const NameRecord& name,
+                                                 std::span<const ModuleIndex> modules,
+                                                 const Occurrence& occurrence) const;
+
   /// Items(1) = x goes to an item of what the Get gives, unless the Let or Set takes an index.
   Denoted AllowForIndex(const Denoted& denoted, const Occurrence& occurrence) const;
 
