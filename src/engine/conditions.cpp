@@ -43,6 +43,13 @@ bool SwitchScope::IsFixed(std::string_view name) const {
                              [&](const std::string& each) { return EqualsNoCase(each, name); });
 }
 
+std::optional<SwitchAssignment> ParseAssignment(std::string_view text) {
+  text = text.substr(0, text.find('\''));
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  return SwitchAssignment{Trim(text.substr(0, equals)), Trim(text.substr(equals + 1))};
+}
+
 std::string_view DirectiveText(std::string_view line) {
   return Trim(line.substr(0, line.find('\'')));
 }
@@ -171,14 +178,11 @@ bool Conditions::IsTrue(std::string_view condition, bool report) {
   return std::abs(evaluator.Calculate(condition)) > 0.5;
 }
 
-void Conditions::Define(std::string_view assignment) {
-  assignment = assignment.substr(0, assignment.find('\''));
-  const std::size_t equals = assignment.find('=');
-  if (equals == std::string_view::npos) return;
-  const std::string_view name = Trim(assignment.substr(0, equals));
-  if (name.empty() || scope_.IsFixed(name)) return;
-  const std::string_view expression = Trim(assignment.substr(equals + 1));
-  symbols_.Assign(name, evaluator_.Calculate(expression), expression);
+void Conditions::Define(std::string_view text) {
+  const std::optional<SwitchAssignment> assignment = ParseAssignment(text);
+  if (!assignment || assignment->Name.empty() || scope_.IsFixed(assignment->Name)) return;
+  symbols_.Assign(assignment->Name, evaluator_.Calculate(assignment->Expression),
+                  assignment->Expression);
 }
 
 }  // namespace quilmar

@@ -1,6 +1,7 @@
 /// Follows #If, #ElseIf, #Else, #End If and #Const through one file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,15 @@ class Conditions {
   std::string pending_;
   int conditionCount_ = 0;
 };
+
+/// What "DEBUG = 1 ' why" says, as a #Const line or a project's switches write it.
+struct SwitchAssignment {
+  std::string_view Name;
+  std::string_view Expression;
+};
+
+/// Nothing for a text without "=".
+std::optional<SwitchAssignment> ParseAssignment(std::string_view text);
 
 /// A directive line without its leading blanks and its comment.
 std::string_view DirectiveText(std::string_view line);

@@ -63,7 +63,7 @@ void InactiveNames::Statement(TokenCursor tokens) {
       SkipDeclaredName(tokens);
       // Lib and Alias are followed by strings only.
       while (!tokens.AtEnd() && !tokens.At(TokenKind::Open)) Note(tokens.Take());
-      if (tokens.At(TokenKind::Open)) Parameters(tokens.TakeGroup());
+      if (tokens.At(TokenKind::Open)) Declarators(tokens.TakeGroup());
       return Uses(tokens);
     default: break;
   }
@@ -77,8 +77,6 @@ void InactiveNames::Declarators(TokenCursor tokens) {
     Uses(declarator);
   }
 }
-
-void InactiveNames::Parameters(TokenCursor tokens) { Declarators(tokens); }
 
 void InactiveNames::Uses(TokenCursor tokens) {
   for (; !tokens.AtEnd(); tokens.Skip(1)) Note(tokens.Peek());

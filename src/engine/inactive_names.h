@@ -27,7 +27,6 @@ class InactiveNames {
  private:
   void Statement(TokenCursor tokens);
   void Declarators(TokenCursor tokens);
-  void Parameters(TokenCursor tokens);
   /// Notes every name from `tokens` on.
   void Uses(TokenCursor tokens);
   void Note(const Token& token);

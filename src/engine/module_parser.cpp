@@ -70,7 +70,6 @@ void ModuleParser::DesignerLine(std::string_view line) {
 
   const std::string_view text = Trim(line);
   if (const std::optional<DesignerObject> object = DesignerObjectOn(line)) {
-    ++designerDepth_;
     if (!object->IsContainer()) RecordControl(*object);
     // Only a control from outside the language's own library can be a user control of the run.
     const bool mayBeOwn = !object->IsContainer() && object->Library != "VB";
@@ -78,7 +77,7 @@ void ModuleParser::DesignerLine(std::string_view line) {
                                         : std::nullopt);
   } else if (text == "End") {
     if (!designerObjects_.empty()) designerObjects_.pop_back();
-    if (--designerDepth_ <= 0) BeginCode();
+    if (designerObjects_.empty()) BeginCode();
   } else if (StartsWithNoCase(text, "BeginProperty ")) {
     if (propertyDepth_++ == 0) NoteSetting(TrimLeft(text.substr(14)), true);
   } else if (StartsWithNoCase(text, "EndProperty")) {

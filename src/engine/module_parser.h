@@ -66,7 +66,6 @@ class ModuleParser {
   std::string_view rest_;
   Section section_ = Section::Code;
   int fileLine_ = -1;
-  int designerDepth_ = 0;
   /// For each open Begin block, the type of its control where that may be one of the project's.
   std::vector<std::optional<NameId>> designerObjects_;
   /// The depth of BeginProperty blocks, whose lines set a property's own properties.

@@ -86,31 +86,25 @@ std::optional<RunPlan> Process(std::vector<Path> files, const ProjectInfo& proje
   return plan;
 }
 
-void AssignSymbol(CSymbolTable& symbols, std::string_view assignment, Prompts& prompts) {
-  assignment = assignment.substr(0, assignment.find('\''));
-  const std::size_t equals = assignment.find('=');
-  if (equals == std::string_view::npos) return;
-
-  const std::string_view name = Trim(assignment.substr(0, equals));
-  const std::string_view expression = Trim(assignment.substr(equals + 1));
-  symbols.Assign(name, CEval(symbols, prompts).Calculate(expression), expression);
+void AssignSymbol(CSymbolTable& symbols, std::string_view text, Prompts& prompts) {
+  if (const std::optional<SwitchAssignment> assignment = ParseAssignment(text)) {
+    symbols.Assign(assignment->Name, CEval(symbols, prompts).Calculate(assignment->Expression),
+                   assignment->Expression);
+  }
 }
 
 SwitchScope StartingSwitches(const RunPlan& plan) {
   SwitchScope scope;
   // The user has seen any faults of these expressions already.
-  const auto assign = [&](std::string_view assignment) {
-    const std::size_t equals = assignment.find('=');
-    if (equals == std::string_view::npos) return;
-    const std::string_view expression = Trim(assignment.substr(equals + 1));
-    scope.Start.Assign(Trim(assignment.substr(0, equals)), CEval(scope.Start).Calculate(expression),
-                       expression);
+  const auto assign = [&](std::string_view text) {
+    if (const std::optional<SwitchAssignment> assignment = ParseAssignment(text)) {
+      scope.Start.Assign(assignment->Name, CEval(scope.Start).Calculate(assignment->Expression),
+                         assignment->Expression);
+    }
   };
   assign("True = -1");
   assign("False = 0");
-  for (const std::string& assignment : plan.Project.CondCompList) {
-    assign(std::string_view(assignment).substr(0, assignment.find('\'')));
-  }
+  for (const std::string& assignment : plan.Project.CondCompList) assign(assignment);
   for (const char* platform : {"Win32", "Win16"}) {
     if (const std::optional<int> index = plan.Collected.ItemIndex(platform)) {
       scope.Start.Assign(platform, plan.Collected.Value(*index), plan.Collected.Text(*index));
