@@ -20,7 +20,9 @@ last=$("$bin/quilmar_bench" --unreferenced "$work/listed.tsv" --remove-all "$wor
 files=${BASH_REMATCH[1]} removed=${BASH_REMATCH[2]} left=${BASH_REMATCH[3]}
 
 changed=$({ diff -rq "$original" "$work/copy" || true; } | wc -l)
-listed=$(wc -l <"$work/listed.tsv")
+# The rows of the categories that removal offers: routines, constants, external functions, UDTs
+# and labels.
+listed=$(awk -F'\t' '$3 ~ /^[#K!T:]$/' "$work/listed.tsv" | wc -l)
 ((files == changed)) || fail "$files files counted, but $changed changed"
 ((removed > 0 && removed + left == listed)) ||
   fail "$removed removed and $left left, but $listed were listed"

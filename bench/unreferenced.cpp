@@ -10,8 +10,11 @@ namespace quilmar {
 std::string UnreferencedTable(const RunTables& tables) {
   const Screening screening(tables);
   std::ostringstream table;
-  for (const Category category : {Category::Routines, Category::Constants,
-                                  Category::ExternalFunctions, Category::Udts, Category::Labels}) {
+  // What removal offers comes first, as the earlier tables held only that.
+  for (const Category category :
+       {Category::Routines, Category::Constants, Category::ExternalFunctions, Category::Udts,
+        Category::Labels, Category::DataElements, Category::Enums, Category::FormControls,
+        Category::Objects, Category::ObjectVariables, Category::Parameters}) {
     const Criteria criteria{.CategoryCode = category, .View = RefView::UnreferencedDefinitions};
     for (const ListEntry& entry : screening.ScreenEntries(criteria)) {
       for (const GridRow& row : ReferenceRows(tables, criteria, entry)) {

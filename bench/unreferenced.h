@@ -7,8 +7,9 @@
 
 namespace quilmar {
 
-/// One line for each grid row of each removable category over all files: the file's path, the line
-/// in that file from 1, the category letter and the name, separated by tabs.
+/// One line for each grid row of each category's Unreferenced view over all files: the file's path,
+/// the line in that file from 1, the category letter and the name, separated by tabs. A definition
+/// can stand in several categories: every one but a parameter also stands among the data elements.
 std::string UnreferencedTable(const RunTables& tables);
 
 }  // namespace quilmar
