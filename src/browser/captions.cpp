@@ -52,7 +52,6 @@ std::string GridSummary(RefView view, const ListEntry& entry, int rows, Keepers 
       {Keeper::Accessor, "the Properties window"},
       {Keeper::InactiveCode, "other builds"},
       {Keeper::Layout, "its type"},
-      {Keeper::Callers, "its routine's callers"},
   };
   const char* separator = ", and kept by ";
   for (const auto& [keeper, users] : Users) {

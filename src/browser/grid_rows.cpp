@@ -45,7 +45,8 @@ std::vector<GridRow> ElementRows(const RunTables& tables, const Criteria& criter
   std::vector<GridRow> rows;
   for (const Occurrence& occurrence : OccurrencesIn(element, criteria.Scope.Lines(tables))) {
     if (!allDefine && !PassesView(criteria.View, element, occurrence)) continue;
-    if (!IsShownIn(criteria.CategoryCode, occurrence.Code)) continue;
+    const std::optional<bool> parameter = CountsAsParameter(criteria, element, occurrence);
+    if (!parameter.value_or(IsShownIn(criteria.CategoryCode, occurrence.Code))) continue;
     const std::optional<KeywordRow> context = ContextOf(tables, occurrence);
     if (criteria.ValueView() && !(context && AssignsValue(KeywordText(tables, *context)))) continue;
 

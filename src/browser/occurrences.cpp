@@ -44,6 +44,16 @@ bool PassesView(RefView view, const ElementRecord& element, const Occurrence& oc
   return definition != nullptr && (view == RefView::Definitions || !definition->Referenced);
 }
 
+std::optional<bool> CountsAsParameter(const Criteria& criteria, const ElementRecord& element,
+                                      const Occurrence& occurrence) {
+  if (!criteria.UnrefView()) return std::nullopt;
+  const Definition* definition = DefinitionAt(element, occurrence);
+  const bool isParameter = definition != nullptr && definition->IsParameter;
+  const bool parameters = criteria.CategoryCode == Category::Parameters;
+  if (!isParameter && !parameters) return std::nullopt;
+  return isParameter && parameters;
+}
+
 std::optional<KeywordRow> ContextOf(const RunTables& tables, const Occurrence& occurrence) {
   if (occurrence.Code == Code::ClassLink || occurrence.Code == Code::UnknownType) return {};
   if (occurrence.Code == Code::Member && tables.Options.OpLevel != Level::Intensive) return {};

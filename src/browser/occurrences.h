@@ -22,6 +22,11 @@ const Definition* DefinitionAt(const ElementRecord& element, const Occurrence& o
 /// False for what the Definitions and Unreferenced views leave out.
 bool PassesView(RefView view, const ElementRecord& element, const Occurrence& occurrence);
 
+/// In the Unreferenced view a parameter's definition counts in the category Parameters and in no
+/// other, whatever code its type has given it. Nothing where the occurrence's code decides.
+std::optional<bool> CountsAsParameter(const Criteria& criteria, const ElementRecord& element,
+                                      const Occurrence& occurrence);
+
 /// The keyword or built-in row that says what a statement does with the occurrence.
 std::optional<KeywordRow> ContextOf(const RunTables& tables, const Occurrence& occurrence);
 

@@ -55,7 +55,7 @@ class ElementScreen {
   std::optional<std::string> ObjectVariableText(const ElementRecord& element) const {
     if (criteria_.DuplicatesView && element.Definitions.size() < 2) return std::nullopt;
     const auto qualifies = [&](const Occurrence& occurrence) {
-      return occurrence.Code == Code::ObjectVariable && IsInView(element, occurrence);
+      return occurrence.Code == Code::ObjectVariable && Counts(element, occurrence);
     };
     return CountedName(std::ranges::count_if(OccurrencesIn(element, lines_), qualifies), element);
   }
@@ -80,7 +80,7 @@ class ElementScreen {
 
     int wanted = criteria_.DuplicatesView ? 2 : 1;
     for (const Occurrence& occurrence : OccurrencesIn(element, lines_)) {
-      if (!IsOfCategory(occurrence.Code) || !IsInView(element, occurrence)) continue;
+      if (!Counts(element, occurrence)) continue;
       if (criteria_.DuplicatesView && occurrence.Code == Code::Parameter) continue;
       if (--wanted == 0) return true;
     }
@@ -98,13 +98,17 @@ class ElementScreen {
     return ToUpper(Letter(code)) == Letter(criteria_.CategoryCode);
   }
 
-  /// Controls and enumerations are never called dead, and parameters only in their own category.
-  bool IsInView(const ElementRecord& element, const Occurrence& occurrence) const {
+  /// Whether the occurrence counts for the category in the view. Controls and enumerations are
+  /// never called dead.
+  bool Counts(const ElementRecord& element, const Occurrence& occurrence) const {
+    const bool anyCode = criteria_.UnrefView() && criteria_.CategoryCode == Category::Parameters;
+    if (!anyCode && !IsOfCategory(occurrence.Code)) return false;
     if (!PassesView(criteria_.View, element, occurrence)) return false;
-    if (!criteria_.UnrefView()) return true;
-    if (occurrence.Code == Code::Control || occurrence.Code == Code::Enum) return false;
-    return criteria_.CategoryCode == Category::Parameters ||
-           DefinitionAt(element, occurrence)->Code != Code::Parameter;
+    if (const std::optional<bool> parameter = CountsAsParameter(criteria_, element, occurrence)) {
+      return *parameter;
+    }
+    return !criteria_.UnrefView() ||
+           (occurrence.Code != Code::Control && occurrence.Code != Code::Enum);
   }
 
   const RunTables& tables_;

@@ -40,7 +40,6 @@ enum class Keeper : std::uint8_t {
   /// Its type is used. A record's every field counts, since calls into libraries, files and
   /// copies of memory depend on its layout.
   Layout = 16,
-  Callers = 32,  ///< A parameter of a routine that is used, whose callers pass it.
 };
 
 /// A set of keepers.

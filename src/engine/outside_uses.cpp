@@ -160,20 +160,6 @@ class OutsideUses {
     }
   }
 
-  /// Whoever calls a routine passes its parameters, used in its body or not.
-  void MarkParameters() {
-    std::vector<std::optional<bool>> used(tables_.RoutineCount());
-    for (ElementRecord& element : tables_.MemTable) {
-      for (Definition& parameter : element.Definitions) {
-        if (!parameter.IsParameter || parameter.Referenced) continue;
-        const RoutineSlot slot = tables_.RoutineOf(parameter.Line);
-        std::optional<bool>& routine = used[slot];
-        if (!routine) routine = RoutineIsUsed(slot);
-        if (*routine) parameter.Keep(Keeper::Callers);
-      }
-    }
-  }
-
   /// Each kept definition's element gets an occurrence on the line that keeps it.
   void AddKeepingLines() {
     std::ranges::sort(keepingLines_, {}, [](const KeepingLine& kept) { return kept.Line; });
@@ -203,15 +189,6 @@ class OutsideUses {
         visit(DefinitionRef{element, index}, definitions[index]);
       }
     }
-  }
-
-  bool RoutineIsUsed(RoutineSlot slot) const {
-    const std::optional<ElementId> routine = tables_.FindMem(tables_.RoutineNames[slot]);
-    if (!routine) return false;
-    const LineIndex header = tables_.RoutineStarts[slot];
-    return std::ranges::any_of(tables_.MemTable[*routine].Definitions, [&](const Definition& each) {
-      return each.Line == header && each.Code == Code::Routine && each.Referenced;
-    });
   }
 
   static bool IsAccessor(const Definition& definition) {
@@ -290,7 +267,6 @@ void MarkOutsideUses(RunTables& tables, const PassNotes& notes) {
   uses.MarkInactiveNames();
   uses.MarkAccessors();
   uses.MarkLayouts();
-  uses.MarkParameters();
   uses.AddKeepingLines();
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "browser/captions.h"
+#include "browser/grid_rows.h"
 #include "browser/lists.h"
 #include "browser/selectors.h"
 #include "support/analysis.h"
@@ -99,8 +100,35 @@ TEST_F(Screen, TellsADefinitionFromItsNeighboursOnTheSameLine) {
                   "Sub Idle(Idle)\n Print Idle\nEnd Sub\n")});
   EXPECT_THAT(Duplicates(Category::DataElements), IsEmpty());
   EXPECT_THAT(Unreferenced(Category::Routines), ElementsAre("Idle"));
-  // Whoever calls the Let passes its value, used or not.
-  EXPECT_THAT(Unreferenced(Category::Parameters), IsEmpty());
+  EXPECT_THAT(Unreferenced(Category::Parameters), ElementsAre("Size"));
+}
+
+TEST_F(Screen, ListsAParameterAsOneWhateverItsType) {
+  Analyse({Module("a.bas", R"(Type Spot
+  X As Long
+End Type
+Sub Main()
+  Dim s As Spot
+  Draw s, Nothing, 1
+End Sub
+Sub Draw(p As Spot, ByVal box As Collection, ByVal n As Long)
+  Print n
+End Sub
+Sub Idle(ByVal z)
+End Sub)")});
+  EXPECT_THAT(Unreferenced(Category::Parameters), ElementsAre("box", "p", "z"));
+  for (const Category category :
+       {Category::DataElements, Category::Udts, Category::ObjectVariables}) {
+    EXPECT_THAT(Unreferenced(category), Not(Contains("p")));
+    EXPECT_THAT(Unreferenced(category), Not(Contains("box")));
+  }
+  // The grid shows the header, where the type has given the definition a code of its own.
+  const Criteria parameters{.CategoryCode = Category::Parameters,
+                            .View = RefView::UnreferencedDefinitions};
+  const ListEntry p{"p", static_cast<int>(*Tables->FindMem("p"))};
+  ASSERT_THAT(ReferenceRows(*Tables, parameters, p), testing::SizeIs(1));
+  EXPECT_EQ(Tables->SourceText(ReferenceRows(*Tables, parameters, p)[0].Line).substr(0, 9),
+            "Sub Draw(");
 }
 
 TEST_F(Screen, LeavesOutWhatWasRemoved) {

@@ -56,7 +56,7 @@ class EngineTest : public testing::Test, public Analysis {
     std::vector<LineIndex> lines;
     for (const ElementRecord& element : Tables->MemTable) {
       for (const Definition& definition : element.Definitions) {
-        if (!definition.Referenced && definition.Code != Code::Parameter) {
+        if (!definition.Referenced && !definition.IsParameter) {
           lines.push_back(definition.Line);
         }
       }

@@ -320,15 +320,16 @@ Sub Work(): End Sub)"),
   EXPECT_THAT(UnreferencedLines(), testing::SizeIs(neverUsed.size() + 6));
 }
 
-TEST_F(Reach, TheCallersOfARoutineUseItsParameters) {
+TEST_F(Reach, OnlyItsRoutinesBodyUsesAParameter) {
+  // Parameters are never removed, so listing one whose routine's callers pass it loses nothing.
   AnalyseCode(
       "Sub Main()\nDraw 1, 2\nEnd Sub\nSub Draw(ByVal x, ByVal y)\nPrint x\nEnd Sub\n"
       "Sub Idle(ByVal z)\nEnd Sub\n");
   const auto parameter = [&](std::string_view name) -> const Definition& {
     return Tables->MemTable[*Tables->FindMem(name)].Definitions[0];
   };
-  EXPECT_TRUE(parameter("y").KeptBy.Has(Keeper::Callers));
-  EXPECT_FALSE(parameter("x").KeptBy.Any());
+  EXPECT_TRUE(parameter("x").Referenced);
+  EXPECT_FALSE(parameter("y").Referenced);
   EXPECT_FALSE(parameter("z").Referenced);
 }
 
