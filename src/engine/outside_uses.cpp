@@ -118,7 +118,7 @@ class OutsideUses {
   }
 
   /// The Properties window reads a user control's property through its Get, and writes it
-  /// through its Let or Set; using any of them uses all.
+  /// through its Let or Set; using any of them uses all. It shows only public accessors.
   void MarkAccessors() {
     for (ModuleIndex module = 0; module < tables_.ModuleCount(); ++module) {
       if (!HasExtension(tables_.FilePaths[module], ".ctl")) continue;
@@ -128,7 +128,8 @@ class OutsideUses {
         const NameRecord& name = tables_.NameOf(accessor.Element);
         for (const DefinitionRef other :
              scope_.Within(name.InModules, tables_.ModuleLines(module))) {
-          if (IsAccessor(tables_[other]) && !tables_[other].Referenced) {
+          const Definition& candidate = tables_[other];
+          if (IsAccessor(candidate) && candidate.IsPublic && !candidate.Referenced) {
             tables_[other].Keep(Keeper::Accessor);
           }
         }

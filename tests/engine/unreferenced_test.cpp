@@ -211,8 +211,14 @@ Public Property Get Speed(): End Property
 Public Property Let Speed(v): End Property
 Public Property Get Idle(): End Property 'dead
 Public Property Let Idle(v): End Property 'dead
+Public Property Get Tint(): End Property
+Friend Property Let Tint(v): End Property 'dead
+Private Property Set Tint(v): End Property 'dead
+Friend Property Get Shade(): End Property
+Public Property Let Shade(v): End Property 'dead
 Private Sub UserControl_InitProperties()
   Speed = 1
+  Print Tint, Shade
 End Sub)"),
     Designed("Panel.frm", "Form",
              "Begin Bank.Dial dial1\nLayout = 2\nBeginProperty Font {0BE3}\nIdle = 1\nEndProperty\nEnd\n", "")}},
