@@ -113,7 +113,9 @@ bool Conditions::IsDirective(std::string_view line) const {
 }
 
 void Conditions::Obey(std::string_view directive) {
-  switch (TakeDirective(directive)) {
+  const Directive kind = TakeDirective(directive);
+  if (kind == Directive::If || kind == Directive::ElseIf || kind == Directive::Else) ++branchCount_;
+  switch (kind) {
     case Directive::If: {
       if (CondDepth() == MaxDepth) throw NestingError();
       ++conditionCount_;

@@ -46,6 +46,8 @@ class Conditions {
   int CondDepth() const { return static_cast<int>(blocks_.size()); }
   /// The number of #If lines met so far.
   int ConditionCount() const { return conditionCount_; }
+  /// The number of branches begun so far, by #If, #ElseIf and #Else lines.
+  int BranchCount() const { return branchCount_; }
 
   /// The switches as they stand at the line last classified.
   const CSymbolTable& Symbols() const { return symbols_; }
@@ -88,6 +90,7 @@ class Conditions {
   /// The part of a continued directive that has been read.
   std::string pending_;
   int conditionCount_ = 0;
+  int branchCount_ = 0;
 };
 
 /// What "DEBUG = 1 ' why" says, as a #Const line or a project's switches write it.

@@ -127,6 +127,8 @@ void ModuleParser::BeginCode() {
 
 void ModuleParser::CodeLine(std::string_view line) {
   located_.SetLine(fileLine_ + 1);
+  const int depth = conditions_.CondDepth();
+  const int branches = conditions_.BranchCount();
   const LineKind kind = conditions_.Classify(line);
   if (kind == LineKind::Active && tables_.Syntax.HasTokens(line)) {
     List(line, fileLine_);
@@ -135,6 +137,13 @@ void ModuleParser::CodeLine(std::string_view line) {
     List(kind == LineKind::Directive ? DirectiveText(line) : line, fileLine_);
   }
   if (kind == LineKind::Inactive && section_ == Section::Code) InactiveLine(line);
+  if (kind == LineKind::Directive) {
+    // An #Else or #ElseIf ends a branch of the block, and an #End If its last one.
+    const bool blockEnds = conditions_.CondDepth() < depth;
+    if (blockEnds || (conditions_.CondDepth() == depth && conditions_.BranchCount() > branches)) {
+      inactive_.EndBranch(depth, blockEnds, tables_.LineCount());
+    }
+  }
   if (kind != LineKind::Active) return;
 
   if (section_ == Section::ClassHeader) {
@@ -148,10 +157,11 @@ void ModuleParser::CodeLine(std::string_view line) {
 
 void ModuleParser::InactiveLine(std::string_view line) {
   const LineIndex last = tables_.LineCount() - 1;
-  if (tables_.Options.ListSkipped) return inactive_.AddLine(line, last, last, module_);
+  const int depth = conditions_.CondDepth();
+  if (tables_.Options.ListSkipped) return inactive_.AddLine(line, last, last, module_, depth);
   // Before the module's first listed line, the next one stands for the module.
   const bool anyListed = tables_.LineCount() > tables_.ModuleStarts.back();
-  inactive_.AddLine(line, std::nullopt, anyListed ? last : tables_.LineCount(), module_);
+  inactive_.AddLine(line, std::nullopt, anyListed ? last : tables_.LineCount(), module_, depth);
 }
 
 void ModuleParser::List(std::string_view text, int fileLine) {

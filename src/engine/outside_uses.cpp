@@ -88,7 +88,7 @@ class OutsideUses {
       const NameRecord* name = tables_.FindName(mention.Text);
       if (name == nullptr) continue;
       Place place = scope_.PlaceOf(mention.Anchor);
-      if (tables_.ModuleOf(mention.Anchor) != mention.Module) {
+      if (mention.AtModuleLevel || tables_.ModuleOf(mention.Anchor) != mention.Module) {
         place = {{}, tables_.ModuleLines(mention.Module)};
       }
       for (const Role role : Roles) {

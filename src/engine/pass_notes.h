@@ -92,6 +92,8 @@ struct InactiveName {
   /// A listed line whose routine and module are those of the name, as far as there is one.
   LineIndex Anchor = 0;
   ModuleIndex Module = 0;
+  /// Whether it stands outside every routine of its build, as after an End Sub in its branch.
+  bool AtModuleLevel = false;
 };
 
 /// Every list is in reading order.

@@ -41,9 +41,11 @@ class Unreferenced : public EngineTest, public testing::WithParamInterface<Case>
 TEST_P(Unreferenced, AreExactlyTheDeadDefinitions) {
   Project = {.StartupObject = "\"Sub Main\"", .ProjectNames = {"Bank"}};
   std::vector<SourceFile> files = GetParam().Files;
-  // Neither the order of the files nor the hiding of one-letter names may change the answer.
+  // Neither the order of the files, nor the hiding of one-letter names, nor the listing of inactive
+  // lines may change the answer.
   for (const bool oneLetter : {true, false}) {
     Options.DoOneLetter = oneLetter;
+    Options.ListSkipped = !oneLetter;
     Analyse(files);
     EXPECT_EQ(UnreferencedLines(), MarkedLines(files));
     EXPECT_THAT(User.Messages, IsEmpty());
@@ -237,6 +239,31 @@ Private Property Let Depth(v): End Property 'dead)"),
     Program("", "Dim b As Box\nIf b.Label = 1 Then Beep Else b.Size _\n= 2\nSet b.Owner = b")}},
 }), CaseName);
 
+/// Another build gives `Scan` a header of its own, which its lines below belong to, and has a
+/// routine that ends within its branch.
+const std::string ParseModule = R"(Sub Prev() 'dead
+Failed: 'dead
+End Sub
+#If WIDE Then
+Function Scan(a, b)
+  On Error GoTo Failed
+  If b Then Scan = Scan(a - 1, b)
+#Else
+Function Scan(a) 'dead
+#End If
+  Scan = a
+Failed:
+End Function
+Sub Tidy() 'dead
+Done: 'dead
+End Sub
+#If WIDE Then
+Sub Sweep()
+  GoTo Done
+Done:
+End Sub
+#End If)";
+
 INSTANTIATE_TEST_SUITE_P(OtherBuilds, Unreferenced, testing::ValuesIn(std::vector<Case>{
   {"NeedWhatTheirCodeNames",
    {Module("Api.bas", R"(#If VBA7 Then
@@ -265,6 +292,7 @@ Function Walk(n) 'dead
   Walk = Walk(n - 1)
 #End If
 End Function)"), Program("", "")}},
+  {"BelongToTheRoutineOfTheirBranch", {Module("Parse.bas", ParseModule), Program("", "")}},
 }), CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Handlers, Unreferenced, testing::ValuesIn(std::vector<Case>{
