@@ -93,6 +93,34 @@ Addition Append(Settings& ini, const NumberedList& list, const std::string& valu
   return {.Error = error};
 }
 
+std::string_view NameOf(const KeywordEntry& keyword) { return TrimRight(keyword.Name); }
+std::string_view NameOf(const std::string& name) { return TrimRight(name); }
+
+/// The entries of `edited` that differ from those of `loaded`, and the names that it dropped, made
+/// on `current`.
+template <typename Item>
+std::vector<Item> Merge(const std::vector<Item>& loaded, const std::vector<Item>& edited,
+                        std::vector<Item> current) {
+  const auto findIn = [](auto& items, std::string_view name) {
+    return std::ranges::find(items, name, [](const Item& item) { return NameOf(item); });
+  };
+  for (const Item& item : loaded) {
+    if (findIn(edited, NameOf(item)) != edited.end()) continue;
+    if (const auto gone = findIn(current, NameOf(item)); gone != current.end()) current.erase(gone);
+  }
+  for (const Item& item : edited) {
+    const auto before = findIn(loaded, NameOf(item));
+    if (before != loaded.end() && *before == item) continue;
+    const auto now = findIn(current, NameOf(item));
+    if (now == current.end()) {
+      current.push_back(item);
+    } else {
+      *now = item;
+    }
+  }
+  return current;
+}
+
 }  // namespace
 
 KeywordEntry KeywordEntry::Chosen(std::string_view name, bool tracked, bool leftSide) {
@@ -107,6 +135,15 @@ LanguageEntries ReadLanguageEntries(const Settings& ini, const std::string& lang
   SortOnce(entries.Keywords, &KeywordEntry::Name);
   SortOnce(entries.Objects);
   return entries;
+}
+
+LanguageEntries MergeLanguageEntries(const LanguageEntries& loaded, const LanguageEntries& edited,
+                                     const LanguageEntries& current) {
+  LanguageEntries merged{.Keywords = Merge(loaded.Keywords, edited.Keywords, current.Keywords),
+                         .Objects = Merge(loaded.Objects, edited.Objects, current.Objects)};
+  SortOnce(merged.Keywords, &KeywordEntry::Name);
+  SortOnce(merged.Objects);
+  return merged;
 }
 
 std::error_code WriteLanguageEntries(Settings& ini, const std::string& language,

@@ -25,10 +25,17 @@ struct KeywordEntry {
 struct LanguageEntries {
   std::vector<KeywordEntry> Keywords;
   std::vector<std::string> Objects;
+
+  bool operator==(const LanguageEntries&) const = default;
 };
 
 /// Both lists sorted, with each name once.
 LanguageEntries ReadLanguageEntries(const Settings& ini, const std::string& language);
+
+/// What the user made of `loaded`, laid over the lists as they stand now in `current`: entries
+/// that another command added or changed meanwhile stay, unless the user removed or changed them.
+LanguageEntries MergeLanguageEntries(const LanguageEntries& loaded, const LanguageEntries& edited,
+                                     const LanguageEntries& current);
 
 /// Replaces both lists and rids the language's fixed section of gaps and repeats, in one write.
 [[nodiscard]] std::error_code WriteLanguageEntries(Settings& ini, const std::string& language,

@@ -32,8 +32,9 @@ std::string_view KeywordText(const RunTables& tables, KeywordRow row) {
 
 std::vector<GridRow> KeywordRows(const RunTables& tables, const Scope& scope, KeywordRow keyword) {
   std::vector<GridRow> rows;
+  // The keyword is noted each time it governs a statement, and a line can hold several.
   for (const LineIndex line : KeywordLinesIn(tables, keyword, scope.Lines(tables))) {
-    rows.push_back({.Line = line});
+    if (rows.empty() || rows.back().Line != line) rows.push_back({.Line = line});
   }
   return rows;
 }

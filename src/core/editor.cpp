@@ -11,8 +11,10 @@ namespace {
 constexpr std::string_view EditorKey = "DefaultTextEditor";
 
 bool IsEditable(const Path& path) {
-  static constexpr std::array<std::string_view, 8> Kinds = {"TXT", "INI", "BAS", "FRM",
-                                                            "BAT", "VBP", "CLS", "TMP"};
+  // Besides text files, every kind of source file that a run reads: the clean-up offers to open
+  // what it has rewritten.
+  static constexpr std::array<std::string_view, 11> Kinds = {
+      "TXT", "INI", "BAS", "FRM", "BAT", "VBP", "CLS", "TMP", "CTL", "PAG", "DOB"};
   const std::string name = ToUpper(FileNameOf(path));
   return Contains(name, "AUTOEXEC.") || Contains(name, "CONFIG.") ||
          std::ranges::any_of(Kinds, [&](std::string_view kind) { return name.ends_with(kind); });

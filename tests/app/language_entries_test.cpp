@@ -60,6 +60,27 @@ TEST_F(Entries, WritingLeavesTheShippedFixedSectionAndItsCommentsAlone) {
   EXPECT_THAT(Stored(), HasSubstr(shipped.substr(shipped.find("[Visual Basic - FIXED]"))));
 }
 
+TEST(MergedEntries, KeepWhatWasAddedMeanwhileAndWhatTheUserChanged) {
+  const KeywordEntry print{"PRINT", "&", false};
+  const KeywordEntry gone{"GOTO", "*", false};
+  const KeywordEntry as{"AS", "o", true};
+  const LanguageEntries loaded{.Keywords = {as, gone, print}, .Objects = {"APP", "FORM"}};
+  // The user ignores PRINT, drops GOTO and FORM, and adds BEEP and BALL.
+  const LanguageEntries edited{.Keywords = {as, {"BEEP", "*", true}, {"PRINT", "*", false}},
+                               .Objects = {"APP", "BALL"}};
+  // Meanwhile the file got ZAP, a changed AS and CLIP, and lost APP.
+  const LanguageEntries current{.Keywords = {{"AS", "&", true}, gone, print, {"ZAP", "*", false}},
+                                .Objects = {"CLIP", "FORM"}};
+
+  const LanguageEntries merged = MergeLanguageEntries(loaded, edited, current);
+  EXPECT_THAT(merged.Keywords,
+              ElementsAre(KeywordEntry{"AS", "&", true}, KeywordEntry{"BEEP", "*", true},
+                          KeywordEntry{"PRINT", "*", false}, KeywordEntry{"ZAP", "*", false}));
+  EXPECT_THAT(merged.Objects, ElementsAre("BALL", "CLIP"));
+  // Nothing edited, nothing lost.
+  EXPECT_EQ(MergeLanguageEntries(loaded, loaded, current), current);
+}
+
 TEST_F(Entries, TreatedEntryIsAddedOnceBehindTheOthers) {
   Given("[L]\nObjects=12\nMaxMacros=40\n");
   Treat(Treatment::Object, "myObj");

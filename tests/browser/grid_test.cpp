@@ -91,11 +91,11 @@ TEST_F(Grid, ShowsAControlOnTheLineThatStandsForTheDesigner) {
               ElementsAre("-|frmDesk|Form Control Definition |0001 [Form Control]"));
 }
 
-TEST_F(Grid, KeywordsAndCommentsAreShownInFullAndUngrouped) {
-  Analyse({Module("a.bas", "Dim n ' no\n  ' yes\nRem no\n")});
+TEST_F(Grid, KeywordsAndCommentsAreShownInFullAndUngroupedOneRowToALine) {
+  Analyse({Module("a.bas", "Dim n ' no\n  ' yes\nRem no\nDim a: Dim b\n")});
   const ListEntry dim{"DIM", static_cast<int>(*Tables->TranslateTable.FindSW("Dim"))};
   FillGrid(grid_, *Tables, {.CategoryCode = Category::KeyWords}, {.ContextView = true}, dim);
-  EXPECT_THAT(TextsOf(grid_), ElementsAre(" |a||0002 Dim n ' no"));
+  EXPECT_THAT(TextsOf(grid_), ElementsAre(" |a||0002 Dim n ' no", " |a||0005 Dim a: Dim b"));
   FillCommentLines(grid_, *Tables, {});
   EXPECT_THAT(TextsOf(grid_), ElementsAre(" |a| {Declarations}|0003   ' yes"));
 }

@@ -19,10 +19,13 @@ class Editor : public testing::Test, protected Sandbox {
 };
 
 TEST_F(Editor, OpensOnlyTextAndSourceFiles) {
-  for (const char* path : {"/a b.Bas", "/r.rtf", "/Config.sys", "/config.d/p.bmp", "/q.txt"}) {
+  for (const char* path : {"/a b.Bas", "/r.rtf", "/Config.sys", "/config.d/p.bmp", "/q.txt",
+                           "/u.ctl", "/p.Pag", "/d.DOB"}) {
     EditFile(All, path);
   }
-  EXPECT_THAT(Shell.Edited, ElementsAre("/a b.Bas", "/Config.sys", "/q.txt"));
+  // Every kind of source file that a run reads, and so that a removal may rewrite.
+  EXPECT_THAT(Shell.Edited,
+              ElementsAre("/a b.Bas", "/Config.sys", "/q.txt", "/u.ctl", "/p.Pag", "/d.DOB"));
   EXPECT_THAT(User.OpenRequests, IsEmpty());
 }
 

@@ -142,6 +142,8 @@ void FilesPage::RemoveSelectedFiles() {
   ShowFiles({});
   fileList_->scrollToItem(fileList_->item(std::min(firstShown, fileList_->count() - 1)),
                           QAbstractItemView::PositionAtTop);
+  // The count shown would otherwise still include the files that are gone.
+  ReportSelection();
 }
 
 std::vector<Path> FilesPage::SelectedFiles() const {

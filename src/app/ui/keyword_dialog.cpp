@@ -27,8 +27,8 @@ constexpr int PageCount = 2;
 
 }  // namespace
 
-frmBlock::frmBlock(const Services& services)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+frmBlock::frmBlock(const Services& services, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       services_(services) {
   setObjectName("frmBlock");
   setFixedSize(WindowSizeFromTwips(7815, 5985));
@@ -95,8 +95,12 @@ void frmBlock::AddPages() {
   objectsPage_ = Place<ObjectsPage>(*tabs_, "Frame2(1)", PagePlace, services_.User);
 
   connect(tabs_, &clsTabLite::TabSelect, this, &frmBlock::ShowActivePage);
+  // With Shift held, X names the Tab key Backtab; the keyboard map then offers Ctrl+Shift+Tab and
+  // Ctrl+Backtab, and neither is the platform's own Ctrl+Shift+Backtab.
   for (const auto& [keys, step] :
-       {std::pair(QKeySequence::NextChild, 1), std::pair(QKeySequence::PreviousChild, -1)}) {
+       {std::pair(QKeySequence(QKeySequence::NextChild), 1),
+        std::pair(QKeySequence(QKeySequence::PreviousChild), -1),
+        std::pair(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1)}) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this,
             [this, step] { tabs_->SetActiveTab((shownTab_ + step + PageCount) % PageCount); });
   }
@@ -113,10 +117,25 @@ void frmBlock::InitMe(const std::string& language) {
   setWindowTitle(FromAnsi(language + " Processing Options"));
   languageCombo_->setCurrentText(FromAnsi(language));
 
-  const LanguageEntries entries = ReadLanguageEntries(services_.Ini, language);
-  keywordsPage_->ShowKeywords(entries.Keywords);
-  objectsPage_->ShowObjects(entries.Objects);
+  loaded_ = ReadLanguageEntries(services_.Ini, language);
+  keywordsPage_->ShowKeywords(loaded_.Keywords);
+  objectsPage_->ShowObjects(loaded_.Objects);
   tabs_->SetActiveTab(KeywordsTab);
+}
+
+void frmBlock::ShowStoredEntries() {
+  if (!isVisible()) return;
+  services_.Ini.Reload();
+  LanguageEntries stored = ReadLanguageEntries(services_.Ini, language_);
+  if (stored == loaded_) return;
+  const LanguageEntries merged = MergeLanguageEntries(loaded_, Shown(), stored);
+  loaded_ = std::move(stored);
+  keywordsPage_->ShowKeywords(merged.Keywords);
+  objectsPage_->ShowObjects(merged.Objects);
+}
+
+LanguageEntries frmBlock::Shown() const {
+  return {keywordsPage_->Keywords(), objectsPage_->Objects()};
 }
 
 void frmBlock::ShowActivePage() {
@@ -144,9 +163,16 @@ void frmBlock::OnApply() {
   const Hourglass hourglass;
   // A name that was typed in makes a new language of the lists as they stand.
   const std::string typed = ToAnsi(languageCombo_->currentText());
+  const bool sameLanguage = typed.empty() || typed == language_;
+  // The language's entries may have grown since the lists were filled, and the user's edits are
+  // laid over them as they stand now.
+  LanguageEntries entries = Shown();
+  if (sameLanguage) {
+    services_.Ini.Reload();
+    entries = MergeLanguageEntries(loaded_, entries, ReadLanguageEntries(services_.Ini, language_));
+  }
   const std::error_code error =
-      WriteLanguageEntries(services_.Ini, typed.empty() ? language_ : typed,
-                           {keywordsPage_->Keywords(), objectsPage_->Objects()});
+      WriteLanguageEntries(services_.Ini, sameLanguage ? language_ : typed, entries);
   if (error) {
     ReportUnsavedSettings(services_, error);
     return;

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "app/language_entries.h"
 #include "core/services.h"
 
 class QComboBox;
@@ -18,10 +19,14 @@ class ObjectsPage;
 /// It does not block the main window, and writes nothing before Apply.
 class frmBlock : public QDialog {
  public:
-  explicit frmBlock(const Services& services);
+  /// The dialog stays in front of `owner`, which the user can go on working in.
+  frmBlock(const Services& services, QWidget* owner);
 
   /// Shows the language's entries. A dialog that is open already only comes to the front.
   void Open(const std::string& language);
+
+  /// Adds to the lists shown what another command stored meanwhile, and keeps the user's edits.
+  void ShowStoredEntries();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -33,9 +38,12 @@ class frmBlock : public QDialog {
   void ShowActivePage();
   void OnLanguageChosen(const QString& language);
   void OnApply();
+  LanguageEntries Shown() const;
 
   Services services_;
   std::string language_;
+  /// The language's entries as they were stored when the lists last took them.
+  LanguageEntries loaded_;
   QComboBox* languageCombo_ = nullptr;
   clsTabLite* tabs_ = nullptr;
   /// The page on screen; none before the first.

@@ -145,6 +145,7 @@ void frmCrossref::ConnectBrowser() {
   connect(browser_, &ResultsBrowser::TreatEntryRequested, this,
           [this](Treatment treatment, const std::string& entry) {
             TreatEntryAs(services_, wizard_->Levels().CurrentLanguage(), treatment, entry);
+            if (keywordDialog_) keywordDialog_->ShowStoredEntries();
           });
 }
 
@@ -214,7 +215,6 @@ void frmCrossref::ShowResults(std::unique_ptr<RunTables> tables) {
 
   tables_ = std::move(tables);
   cleanup_ = std::make_unique<SourceCleanup>(*tables_, *browser_, services_);
-  hide();
   ShowOnly(browser_);
   TakeBrowserSize();
   browser_->GotoPhase2(*tables_, wizard_->Files().Files().ProjectFile());
@@ -226,7 +226,6 @@ void frmCrossref::CleanUp() {
   browser_->CleanUp();
   SaveBrowserSize(services_.Ini, {size.width(), size.height()});
 
-  hide();
   ShowOnly(runScreen_);
   TakeWizardSize();
   statusBar_->ShowText("Cleaning up...if this takes longer than 10 seconds, don't panick...");
@@ -260,6 +259,8 @@ void frmCrossref::ShowOnly(QWidget* screen) {
   screen->setFocus();
 }
 
+// The window changes its size without being hidden: the window manager would then forget that the
+// dialogs and previews belong to it, and let it cover them.
 void frmCrossref::TakeWizardSize() {
   setWindowTitle(ProductName);
   setWindowState(Qt::WindowNoState);
@@ -285,7 +286,7 @@ void frmCrossref::StayOnTop(bool on) {
 }
 
 void frmCrossref::OpenKeywordDialog() {
-  if (!keywordDialog_) keywordDialog_ = std::make_unique<frmBlock>(services_);
+  if (!keywordDialog_) keywordDialog_ = std::make_unique<frmBlock>(services_, this);
   keywordDialog_->Open(wizard_->Levels().CurrentLanguage());
   StayOnTop(menu_->StaysOnTop());
 }

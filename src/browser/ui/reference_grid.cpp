@@ -1,6 +1,7 @@
 #include "browser/ui/reference_grid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QAbstractItemDelegate>
@@ -12,6 +13,7 @@
 
 #include "browser/ui/grid_model.h"
 #include "platform/twips.h"
+#include "platform/ui/fonts.h"
 
 namespace quilmar {
 namespace {
@@ -170,7 +172,9 @@ void ReferenceGrid::resizeEvent(QResizeEvent* event) {
 
 void ReferenceGrid::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitFont();
+  if (event->type() != QEvent::FontChange) return;
+  FitFont();
+  FitColumns();
 }
 
 // The text of a merged cell moves to whichever row is on top.
@@ -189,12 +193,23 @@ void ReferenceGrid::RaiseSelection() {
   if (const std::optional<int> index = Grid().ListIndex()) emit Selection(Grid().ItemData(*index));
 }
 
+// The widths are those of the program's own font, and a wider one widens the columns alike, so
+// that they still show what they showed.
+double ReferenceGrid::FontScale() const {
+  const double designed = QFontMetrics(DefaultFont()).averageCharWidth();
+  return std::max(1.0, fontMetrics().averageCharWidth() / designed);
+}
+
+int ReferenceGrid::PixelsOf(int twips) const {
+  return static_cast<int>(std::lround(PixelsFromTwips(twips) * FontScale()));
+}
+
 /// The last column also takes up whatever room is left.
 void ReferenceGrid::FitColumns() {
   const QScopedValueRollback quiet(fitting_, true);
   int room = viewport()->width();
   for (int column = 0; column < Grid().Cols(); ++column) {
-    const int width = PixelsFromTwips(Grid().ColWidth(column));
+    const int width = PixelsOf(Grid().ColWidth(column));
     setColumnWidth(column, column + 1 < Grid().Cols() ? width : std::max(width, room));
     room -= width;
   }
@@ -209,8 +224,9 @@ void ReferenceGrid::FitFont() {
 
 void ReferenceGrid::OnSectionResized(int column, int /*oldWidth*/, int newWidth) {
   if (fitting_) return;
-  model_->SetColWidth(column, TwipsFromPixels(newWidth));
-  emit ColumnDragged(column, TwipsFromPixels(newWidth));
+  const int twips = TwipsFromPixels(static_cast<int>(std::lround(newWidth / FontScale())));
+  model_->SetColWidth(column, twips);
+  emit ColumnDragged(column, twips);
 }
 
 }  // namespace quilmar

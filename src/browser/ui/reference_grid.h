@@ -54,6 +54,8 @@ class ReferenceGrid : public QTableView {
   void RaiseSelection();
   void FitColumns();
   void FitFont();
+  double FontScale() const;
+  int PixelsOf(int twips) const;
   void OnSectionResized(int column, int oldWidth, int newWidth);
 
   GridModel* model_;

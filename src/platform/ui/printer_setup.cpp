@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QPushButton>
 
 namespace quilmar {
 namespace {
@@ -29,12 +30,15 @@ class PrinterSetup : public QDialog {
     orientation_->addItems({"Portrait", "Landscape"});
     orientation_->setCurrentIndex(initial.Page().Portrait ? 0 : 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    // Enter and Escape reach the buttons, so their captions leave every letter to the choices.
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
     auto* form = new QFormLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
     form->addRow("&Printer:", device_);
     form->addRow("Paper &size:", paper_);
-    form->addRow("O&rientation:", orientation_);
+    form->addRow("&Orientation:", orientation_);
     form->addRow(buttons);
 
     connect(device_, &QComboBox::currentIndexChanged, this, [this] { OfferPapers(Paper()); });

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "platform/ui/strings.h"
 
@@ -43,7 +44,12 @@ int Run(QDialog& dialog) {
   return result;
 }
 
-QString BoxText(const std::string& text) { return FromUtf8(text).replace("\r\n", "\n"); }
+/// The questions set a blank before their "?", and a wrap there would leave it on a line of its
+/// own.
+QString BoxText(const std::string& text) {
+  static const QRegularExpression BeforeLonePunctuation(" +(?=[?!:.]+(\\s|$))");
+  return FromUtf8(text).replace("\r\n", "\n").replace(BeforeLonePunctuation, QString(QChar::Nbsp));
+}
 
 /// The window manager puts the title between the frame's icon and its buttons, each about a line
 /// high, and cuts what does not fit. A box as narrow as "Done" would show none of it.

@@ -154,19 +154,21 @@ TEST_F(KeywordDialog, TabWalksThePageShownAndCtrlTabSwitchesPages) {
   const std::vector<std::string> objects = {"List3",    "Text7",    "Command6", "Command5",
                                             "Command3", "Command4", "Combo1"};
   TakeKeys();
-  const auto switchPage = [](Qt::KeyboardModifiers modifiers) {
-    const Qt::Key key = modifiers == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab;
-    QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier | modifiers);
-  };
-  for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+  // Ctrl+Shift+Tab reaches a window as Ctrl+Shift+Backtab, or as the keyboard map reads it back.
+  using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+  const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+  for (const auto& [key, modifiers] :
+       {Press(Qt::Key_Tab, Qt::ControlModifier), Press(Qt::Key_Backtab, ctrlShift),
+        Press(Qt::Key_Tab, ctrlShift)}) {
+    const auto switchPage = [&] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); };
     Find("Combo1").setFocus();
     EXPECT_THAT(FocusWalk(false, keywords.size()), testing::ElementsAreArray(keywords));
-    switchPage(modifiers);
-    ASSERT_TRUE(Find("List3").isVisible());
+    switchPage();
+    ASSERT_TRUE(Find("List3").isVisible()) << key << " " << modifiers.toInt();
     EXPECT_EQ(QApplication::focusWidget(), &Find("Text7"));
     Find("Combo1").setFocus();
     EXPECT_THAT(FocusWalk(false, objects.size()), testing::ElementsAreArray(objects));
-    switchPage(modifiers);
+    switchPage();
     EXPECT_TRUE(Find("List4").isVisible());
   }
 

@@ -2,10 +2,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
+#include "app/language_entries.h"
 #include "app/ui/window_fixture.h"
+#include "platform/ui/strings.h"
 
 namespace quilmar {
 namespace {
@@ -35,6 +41,23 @@ class Runs : public WindowTest {
   }
 
   bool InBrowser() { return window_->windowTitle() == "Quilmar - [Report Setup]"; }
+
+  static QWidget* KeywordDialog() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == "frmBlock" && window->isVisible()) return window;
+    }
+    throw std::runtime_error("no keyword dialog");
+  }
+
+  template <typename Filter>
+  static QObject* EventFilter(Filter filter) {
+    struct Watcher : QObject {
+      explicit Watcher(Filter f) : filter(std::move(f)) {}
+      bool eventFilter(QObject* watched, QEvent* event) override { return filter(watched, event); }
+      Filter filter;
+    };
+    return new Watcher(std::move(filter));
+  }
 };
 
 TEST_F(Runs, GoByTheSwitchesAndKeepTheValueOfAnUntouchedOne) {
@@ -83,6 +106,50 @@ TEST_F(Runs, LeavingTheBrowserReturnsToTheFilesAndKeepsItsSize) {
   EXPECT_EQ(window_->size(), wizardSize);
   EXPECT_EQ(Ini.GetIniValue("Startup", "Phase2Width"), "10620");
   EXPECT_TRUE(window_->close());
+}
+
+TEST_F(Runs, WindowIsNeverHiddenSoThatItsDialogsStayInFrontOfIt) {
+  StartAtSwitchesPage();
+  ChooseFromMenu("ok");
+  int hidden = 0;
+  const auto countHidden = [&](QObject*, QEvent* event) {
+    hidden += event->type() == QEvent::Hide ? 1 : 0;
+    return false;
+  };
+  const std::unique_ptr<QObject> filter(EventFilter(countHidden));
+  window_->installEventFilter(filter.get());
+  Click("cmdNext");
+  ASSERT_TRUE(InBrowser());
+  ChooseFromMenu("fx");
+  EXPECT_FALSE(InBrowser());
+  EXPECT_EQ(hidden, 0);
+  // Where the window manager keeps it: in front of the window, which stays free to use.
+  const QWidget* dialog = KeywordDialog();
+  EXPECT_EQ(dialog->parentWidget(), &*window_);
+  EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+  EXPECT_FALSE(dialog->isModal());
+  EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(Runs, KeywordDialogShowsAndKeepsAnEntryTreatedWhileItIsOpen) {
+  StartAtSwitchesPage();
+  Click("cmdNext");
+  ChooseFromMenu("ok");
+  QWidget* dialog = KeywordDialog();
+  auto* keywords = dialog->findChild<QListWidget*>("List4");
+  const QString first = keywords->item(0)->text();
+  QTest::mouseClick(dialog->findChild<QPushButton*>("Command8"), Qt::LeftButton);
+
+  User.Inputs = {"zap"};
+  Find<QAction>("mnuD(0)").trigger();
+  EXPECT_THAT(keywords->findItems("ZAP", Qt::MatchExactly), testing::SizeIs(1));
+  EXPECT_THAT(keywords->findItems(first, Qt::MatchExactly), IsEmpty());
+  QTest::mouseClick(dialog->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+
+  Ini.Reload();
+  const std::vector<KeywordEntry> stored = ReadLanguageEntries(Ini, "Visual Basic").Keywords;
+  EXPECT_THAT(stored, Contains(KeywordEntry{"ZAP", "&", false}));
+  EXPECT_THAT(stored, Not(Contains(testing::Field(&KeywordEntry::Name, ToAnsi(first)))));
 }
 
 TEST_F(Runs, EntryTreatedAsIgnoredIsGoneFromTheNextRun) {

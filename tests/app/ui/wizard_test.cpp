@@ -117,6 +117,7 @@ TEST_F(WizardPages, FilesAreSelectedAndRemoved) {
   ClickRow("List2", 0);
   EXPECT_EQ(Text("lblInfo"), "1 Files selected");
   Click("Commandx(2)");
+  EXPECT_EQ(Text("lblInfo"), "0 Files selected");
   Click("Commandx(2)");
   EXPECT_THAT(Rows("List2"), ElementsAre(module_));
 }

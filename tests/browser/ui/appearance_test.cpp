@@ -111,16 +111,23 @@ TEST_F(Appearance, OneFontServesListGridAndSource) {
   EXPECT_THAT(Setting("FontName"), IsEmpty());
 
   OnNextDialog<QFontDialog>([](QFontDialog& dialog) {
-    dialog.setCurrentFont(QFont("Liberation Mono", 14, QFont::Bold));
+    dialog.setCurrentFont(QFont("Liberation Mono", 24, QFont::Bold));
     dialog.accept();
   });
   Trigger("mnuFonts");
   Restart();
   for (const char* name : {"List4", "fg3", "List6"}) {
-    EXPECT_EQ(Find(name).font().pointSize(), 14) << name;
+    EXPECT_EQ(Find(name).font().pointSize(), 24) << name;
     EXPECT_TRUE(Find(name).font().bold()) << name;
   }
   EXPECT_GT(Grid().rowHeight(0), Grid().fontMetrics().height());
+  // The columns widen with the font, so that their captions still fit.
+  const QHeaderView& header = *Grid().horizontalHeader();
+  for (const int column : {ModuleColumn, RoutineColumn}) {
+    const QString caption = Grid().model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_GE(header.sectionSize(column), header.fontMetrics().horizontalAdvance(caption.trimmed()))
+        << caption.toStdString();
+  }
 }
 
 TEST_F(Appearance, LeavingLetsGoOfTheTablesAndHidesTheMenus) {
