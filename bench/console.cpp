@@ -7,6 +7,9 @@
 namespace quilmar {
 namespace {
 
+/// Reachable to the end, so that a leak checker knows the tables were not lost.
+RunTables* keptTables = nullptr;
+
 Path MakeProgramFolder() {
   std::string folder = std::filesystem::temp_directory_path() / "quilmar-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("cannot make " + folder);
@@ -57,5 +60,7 @@ RunResult Console::Analyse(const Path& project, Level level) {
   const std::optional<RunPlan> plan = Process(std::move(files), info, options, services_, unseen);
   return plan ? LoadKeys(*plan, services_, unseen) : RunResult{};
 }
+
+void KeepToTheEnd(std::unique_ptr<RunTables> tables) { keptTables = tables.release(); }
 
 }  // namespace quilmar

@@ -1,6 +1,7 @@
 /// The program's surroundings for tools that have no window.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,5 +53,9 @@ class Console {
   NoDesktop desktop_;
   Services services_;
 };
+
+/// Holds the tables until the process ends, which gives all their memory back at once: freeing
+/// them block by block would only add to the time of a tool.
+void KeepToTheEnd(std::unique_ptr<RunTables> tables);
 
 }  // namespace quilmar

@@ -65,7 +65,7 @@ bool WriteIfWanted(const Path& path, std::string (*table)(const RunTables&),
 int Bench(const Arguments& arguments) {
   Console console;
   const auto startTime = std::chrono::steady_clock::now();
-  const RunResult result = console.Analyse(arguments.Project, arguments.OpLevel);
+  RunResult result = console.Analyse(arguments.Project, arguments.OpLevel);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - startTime;
   if (result.Outcome != RunOutcome::Finished) return EXIT_FAILURE;
 
@@ -81,6 +81,7 @@ int Bench(const Arguments& arguments) {
     std::cout << "files=" << count.Files << " removed=" << count.Removed << " left=" << count.Left
               << '\n';
   }
+  KeepToTheEnd(std::move(result.Tables));
   return EXIT_SUCCESS;
 }
 

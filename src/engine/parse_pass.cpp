@@ -53,26 +53,26 @@ class ParsePass {
 
     RequireFile(path);
     trace_.LineText = trace_.CurRoutine = {};
-    if (ReadFile(path, text_)) {
-      services_.User.Message("Cannot access file " + path.string());
-      return StopRequest::Abort;
-    }
+    SourceText& source = notes_.Sources[tables_.ModuleCount()];
+    const std::string_view text = source.Bytes;
 
-    ModuleParser parser(text_, tables_, notes_, trace_, keywords_, services_.User);
+    ModuleParser parser(text, tables_, notes_, trace_, keywords_, services_.User);
     try {
       while (parser.ParseLine()) {
         if (tables_.TotalLines % LinesBetweenChecks != 0) continue;
-        ShowProgress(bytesDone_ + static_cast<std::int64_t>(text_.size() - parser.BytesLeft()));
+        ShowProgress(bytesDone_ + static_cast<std::int64_t>(text.size() - parser.BytesLeft()));
         if (const StopRequest stop = Poll(); stop != StopRequest::None) return stop;
       }
     } catch (const NestingError& error) {
       GiveUp(error, path, parser.FileLine());
     }
-    bytesDone_ += std::ssize(text_);
-    tables_.FileDigests.push_back(Digest(text_));
+    bytesDone_ += std::ssize(text);
+    tables_.FileDigests.push_back(source.Digest);
     if (parser.RecordsInFile() == 0) {
       services_.Trace.TraceLog("No records processed for " + Utf8ToAnsi(FileNameOf(path)), true);
     }
+    trace_.LineText = {};
+    source.Bytes = std::string();
     return StopRequest::None;
   }
 
@@ -107,7 +107,6 @@ class ParsePass {
   RunObserver& observer_;
   PassTrace trace_;
   KeywordReader keywords_;
-  std::string text_;
   const std::int64_t totalBytes_;
   std::int64_t bytesDone_ = 0;
   const std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();

@@ -94,9 +94,17 @@ struct InactiveName {
   ModuleIndex Module = 0;
 };
 
+/// A file as the pre-scan read it, for the parse pass to take from there.
+struct SourceText {
+  std::string Bytes;
+  std::size_t Digest = 0;
+};
+
 /// Every list is in reading order.
 struct PassNotes {
   std::vector<ModuleNotes> Modules;
+  /// Each file is read once; the parse pass lets go of a text when it is done with it.
+  std::vector<SourceText> Sources;
   std::vector<StoredValue> StoredValues;
   std::vector<MemberUse> Members;
   std::vector<Declaration> Declarations;

@@ -7,9 +7,10 @@
 
 namespace quilmar {
 
-/// Fills the class names, control lists and object names of `tables` for its files, and then its
-/// keyword table. Throws `RunFailure` when a file cannot be read.
-std::vector<ModuleNotes> PreScan(RunTables& tables, const Language& language);
+/// Reads every file of `tables` on `workers` threads, fills the tables' class names, control lists
+/// and object names in file order, and then their keyword table. Leaves the modules' notes and the
+/// texts in `notes`. Throws `RunFailure` when a file cannot be read.
+void PreScan(RunTables& tables, const Language& language, int workers, PassNotes& notes);
 
 /// Throws `RunFailure` when the file has gone.
 void RequireFile(const Path& path);

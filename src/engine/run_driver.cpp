@@ -73,7 +73,8 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   RemoveFile(services.Trace.FileName());
 
   std::unique_ptr<RunTables> tables = NewTables(plan, language);
-  PassNotes notes{.Modules = PreScan(*tables, language)};
+  PassNotes notes;
+  PreScan(*tables, language, plan.Workers, notes);
   NoteClients(*tables, plan.Project, notes);
   const StopRequest stop = ParseFiles(*tables, notes, plan.TotalBytes, services, observer);
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};

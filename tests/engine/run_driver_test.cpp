@@ -155,6 +155,78 @@ TEST_F(Driver, TrimmingKeepsTheActiveLinesOfTheFirstFile) {
   EXPECT_THAT(User.Messages, ElementsAre("No conditions processed"));
 }
 
+/// What a run recorded, as one text: the listing, then every element with its definitions and
+/// occurrences, the lines of each keyword, and what the run knows of each file.
+std::string TablesText(const RunTables& tables) {
+  std::string text = tables.Listing.Text();
+  const auto number = [](auto id) { return std::to_string(static_cast<int>(id)); };
+  const auto context = [&](const Context& usage) {
+    if (const auto row = usage.AsKeyword()) return "k" + number(*row);
+    if (const auto element = usage.AsQualifier()) return "q" + number(*element);
+    if (const auto link = usage.AsLink()) return "l" + number(*link);
+    return std::string("-");
+  };
+  for (const ElementRecord& element : tables.MemTable) {
+    text += "\n" + element.Name + " " + number(element.Identity) + ":";
+    for (const Definition& definition : element.Definitions) {
+      text += " def " + std::to_string(definition.Line) + Letter(definition.Code) +
+              (definition.Referenced ? "r" : "u") +
+              (definition.TypeName ? number(*definition.TypeName) : "");
+    }
+    for (const Occurrence& occurrence : element.Occurrences) {
+      text += " " + std::to_string(occurrence.Line) + Letter(occurrence.Code) +
+              context(occurrence.Usage) + number(occurrence.Role);
+    }
+  }
+  for (const std::vector<LineIndex>& lines : tables.KeyUsage) {
+    text += "\nkey";
+    for (const LineIndex line : lines) text += " " + std::to_string(line);
+  }
+  for (ModuleIndex module = 0; module < tables.ModuleCount(); ++module) {
+    text += "\n" + tables.ClassNames[module] + " " + std::to_string(tables.ModuleStarts[module]) +
+            " " + std::to_string(tables.FileDigests[module]);
+    for (const std::string& control : tables.FormControls[module]) text += " " + control;
+  }
+  return text;
+}
+
+TEST_F(Driver, OneWorkerAndManyRecordTheSame) {
+  // A switch that one module defines for itself, a keyword that one module borrows as the name of
+  // its routine and another calls, a class that a third declares and a form's controls.
+  RunPlan plan = Plan({
+      Module("Switches.bas",
+             "#Const Tracing = 1\n#If Tracing Then\nPublic Sub Note()\nEnd Sub\n"
+             "#Else\nPublic Sub Quiet()\nEnd Sub\n#End If\n"),
+      Module("Strings.bas",
+             "Public Function Split(ByVal s As String) As Variant\n"
+             "  Split = Array(s)\nEnd Function\n"),
+      Module("Caller.bas",
+             "#If Tracing Then\nSub Lost()\nEnd Sub\n#End If\n"
+             "Sub Run()\n  Dim parts\n  parts = Split(\"a b\")\n"
+             "  Dim account As Account\n  Set account = New Account\n"
+             "  account.Deposit 1\n  Note\nEnd Sub\n"),
+      {"Account.cls",
+       "VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"Account\"\n"
+       "Public Sub Deposit(ByVal amount As Currency)\nEnd Sub\n"},
+      {"Desk.frm",
+       "VERSION 5.00\nBegin VB.Form Desk\n  Begin VB.CommandButton cmdOk\n"
+       "    Caption = \"OK\"\n  End\nEnd\nAttribute VB_Name = \"Desk\"\n"
+       "Private Sub cmdOk_Click()\n  Split \"x\"\nEnd Sub\n"},
+  });
+  plan.Workers = 1;
+  ASSERT_EQ(RunPlanned(plan), RunOutcome::Finished);
+  const std::string alone = TablesText(*Tables);
+  EXPECT_THAT(Occurrences("Split"), ElementsAre("2 # [PUBLIC FUNCTION]", "3 # [=]", "8 #", "9 #"));
+  EXPECT_EQ(DefinitionCodes("Note"), "#");
+  EXPECT_FALSE(Tables->FindMem("Lost"));
+
+  for (const int workers : {2, 3, 16}) {
+    plan.Workers = workers;
+    ASSERT_EQ(RunPlanned(plan), RunOutcome::Finished);
+    EXPECT_EQ(TablesText(*Tables), alone) << workers << " workers";
+  }
+}
+
 TEST(ElapsedTime, LeavesOutWholeHours) {
   EXPECT_EQ(ElapsedTimeText(65min + 7s), " Elapsed Time 05 min 07 secs");
 }
