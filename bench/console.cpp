@@ -48,7 +48,7 @@ Console::~Console() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
-RunResult Console::Analyse(const Path& project, Level level) {
+RunResult Console::Analyse(const Path& project, Level level, std::optional<int> workers) {
   ProjectInfo info;
   const auto read = HasExtension(project, ".vbg") ? ReadGroupFile : ReadProjectFile;
   std::vector<Path> files = read(FullPathName(project), info, prompts_);
@@ -57,8 +57,10 @@ RunResult Console::Analyse(const Path& project, Level level) {
                            .DoLiterals = true,
                            .CurrentLanguage = settings_.GetIniValue("Languages", "language1")};
   RunObserver unseen;
-  const std::optional<RunPlan> plan = Process(std::move(files), info, options, services_, unseen);
-  return plan ? LoadKeys(*plan, services_, unseen) : RunResult{};
+  std::optional<RunPlan> plan = Process(std::move(files), info, options, services_, unseen);
+  if (!plan) return {};
+  if (workers) plan->Workers = *workers;
+  return LoadKeys(*plan, services_, unseen);
 }
 
 void KeepToTheEnd(std::unique_ptr<RunTables> tables) { keptTables = tables.release(); }

@@ -42,8 +42,9 @@ class Console {
 
   const Services& All() const { return services_; }
 
-  /// Reads a project or a group and analyses it with one-letter names and literals included.
-  RunResult Analyse(const Path& project, Level level);
+  /// Reads a project or a group and analyses it with one-letter names and literals included, on
+  /// `workers` threads or one for each core.
+  RunResult Analyse(const Path& project, Level level, std::optional<int> workers = std::nullopt);
 
  private:
   Path folder_;

@@ -7,49 +7,53 @@
 
 namespace quilmar {
 
-ModuleParser::ModuleParser(std::string_view text, RunTables& tables, PassNotes& notes,
-                           PassTrace& trace, KeywordReader& keywords, Prompts& prompts)
+ModuleParser::ModuleParser(ModuleReading& reading, std::size_t textSize, RunTables& tables,
+                           PassNotes& notes, PassTrace& trace, KeywordReader& keywords,
+                           Prompts& prompts)
     : tables_(tables),
       trace_(trace),
       keywords_(keywords),
       prompts_(prompts),
       module_(tables.ModuleCount()),
       recorder_(tables, notes, trace),
-      located_(prompts),
-      conditions_(tables.Switches, tables.Syntax, &located_),
-      lexer_(tables.Syntax),
       statements_(recorder_, keywords),
       inactive_(tables.TranslateTable, tables.Syntax, notes.InactiveNames),
-      rest_(text) {
-  tables.ModuleStarts.push_back(tables.LineCount());
-  located_.SetFile(tables.FilePaths[module_]);
+      reading_(reading),
+      textSize_(textSize) {
+  const LineIndex start = tables.LineCount();
+  tables.ModuleStarts.push_back(start);
+  for (Token& token : reading.Tokens) token.Line += start;
   keywords.BeginModule(recorder_.Module());
   if (IsFormLike(tables.FilePaths[module_])) {
     BeginDesigner();
     return;
   }
   BeginCode();
-  if (HasVersionHeader(text) && !tables.ClassNames[module_].empty())
-    section_ = Section::ClassHeader;
 }
 
 bool ModuleParser::ParseLine() {
-  if (rest_.empty()) {
+  if (nextLine_ == reading_.Lines.size()) {
     if (section_ == Section::Designer) BeginCode();
-    if (lexer_.Flush()) statements_.ScanLine(lexer_.Tokens());
+    if (reading_.Flushed) ScanTokens(reading_.FlushBegin, reading_.FlushEnd);
     return false;
   }
-  const std::string_view line = TrimRight(TakeLine(rest_));
+  const ReadLine& read = reading_.Lines[nextLine_++];
   ++fileLine_;
   ++tables_.TotalLines;
-  trace_.LineText = line;
+  trace_.LineText = read.Text;
   trace_.TraceStep = "A1";
+  section_ = read.Section;
   if (section_ == Section::Designer) {
-    DesignerLine(line);
+    DesignerLine(read);
   } else {
-    CodeLine(line);
+    CodeLine(read);
   }
+  bytesRead_ = read.End;
   return true;
+}
+
+void ModuleParser::ScanTokens(std::uint32_t begin, std::uint32_t end) {
+  statements_.ScanLine(TokenCursor(reading_.TokensOf(begin, end)));
 }
 
 void ModuleParser::BeginDesigner() {
@@ -65,29 +69,36 @@ void ModuleParser::BeginDesigner() {
   }
 }
 
-void ModuleParser::DesignerLine(std::string_view line) {
+void ModuleParser::DesignerLine(const ReadLine& read) {
+  const std::string_view line = read.Text;
   if (!tables_.Options.SkipFormDefs) List(line, fileLine_);
 
   const std::string_view text = Trim(line);
-  if (const std::optional<DesignerObject> object = DesignerObjectOn(line)) {
-    if (!object->IsContainer()) RecordControl(*object);
-    // Only a control from outside the language's own library can be a user control of the run.
-    const bool mayBeOwn = !object->IsContainer() && object->Library != "VB";
-    designerObjects_.push_back(mayBeOwn ? std::optional(tables_.AddName(object->Class))
-                                        : std::nullopt);
-  } else if (text == "End") {
-    if (!designerObjects_.empty()) designerObjects_.pop_back();
-    if (designerObjects_.empty()) BeginCode();
-  } else if (StartsWithNoCase(text, "BeginProperty ")) {
-    if (propertyDepth_++ == 0) NoteSetting(TrimLeft(text.substr(14)), true);
-  } else if (StartsWithNoCase(text, "EndProperty")) {
-    propertyDepth_ = std::max(propertyDepth_ - 1, 0);
-  } else if (ModuleNameOn(line)) {
-    prompts_.Message("Startcode not found in " + tables_.FilePaths[module_].string());
-    BeginCode();
-  } else if (propertyDepth_ == 0) {
-    NoteSetting(text, false);
+  switch (read.Mark) {
+    case DesignerMark::Object: {
+      const DesignerObject object = *DesignerObjectOn(line);
+      if (!object.IsContainer()) RecordControl(object);
+      // Only a control from outside the language's own library can be a user control of the run.
+      const bool mayBeOwn = !object.IsContainer() && object.Library != "VB";
+      designerObjects_.push_back(mayBeOwn ? std::optional(tables_.AddName(object.Class))
+                                          : std::nullopt);
+      break;
+    }
+    case DesignerMark::End:
+      if (!designerObjects_.empty()) designerObjects_.pop_back();
+      break;
+    case DesignerMark::BeginProperty:
+      if (propertyDepth_++ == 0) NoteSetting(TrimLeft(text.substr(14)), true);
+      break;
+    case DesignerMark::EndProperty: propertyDepth_ = std::max(propertyDepth_ - 1, 0); break;
+    case DesignerMark::ModuleName:
+      prompts_.Message("Startcode not found in " + tables_.FilePaths[module_].string());
+      break;
+    case DesignerMark::Setting:
+      if (propertyDepth_ == 0) NoteSetting(text, false);
+      break;
   }
+  if (read.EndsDesigner) BeginCode();
 }
 
 void ModuleParser::NoteSetting(std::string_view line, bool isProperty) {
@@ -125,9 +136,15 @@ void ModuleParser::BeginCode() {
                             hasControlsEntry ? tables_.LineCount() : tables_.ModuleStarts.back());
 }
 
-void ModuleParser::CodeLine(std::string_view line) {
-  located_.SetLine(fileLine_ + 1);
-  const LineKind kind = conditions_.Classify(line);
+void ModuleParser::CodeLine(const ReadLine& read) {
+  // What the directive had to say, and whether it ended the reading.
+  for (; messagesShown_ < read.MessagesEnd; ++messagesShown_) {
+    prompts_.Message(reading_.Messages[messagesShown_]);
+  }
+  if (read.Fails) std::rethrow_exception(reading_.Failure);
+
+  const std::string_view line = read.Text;
+  const LineKind kind = read.Kind;
   if (kind == LineKind::Active && tables_.Syntax.HasTokens(line)) {
     List(line, fileLine_);
     ++recordsInFile_;
@@ -135,14 +152,9 @@ void ModuleParser::CodeLine(std::string_view line) {
     List(kind == LineKind::Directive ? DirectiveText(line) : line, fileLine_);
   }
   if (kind == LineKind::Inactive && section_ == Section::Code) InactiveLine(line);
-  if (kind != LineKind::Active) return;
-
-  if (section_ == Section::ClassHeader) {
-    // The class's settings look like assignments, but they are not the program's.
-    if (ModuleNameOn(line)) section_ = Section::Code;
-  } else if (lexer_.AddLine(line, tables_.LineCount() - 1)) {
+  if (read.Completes) {
     trace_.TraceStep = "A3";
-    statements_.ScanLine(lexer_.Tokens());
+    ScanTokens(read.TokensBegin, read.TokensEnd);
   }
 }
 

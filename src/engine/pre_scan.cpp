@@ -76,13 +76,13 @@ struct FileScan {
   ModuleNotes Notes;
 };
 
-FileScan ScanFile(const Path& path, const KeywordTable& keywords, const LanguageSyntax& syntax) {
-  FileScan scan;
+void ScanFile(const Path& path, const KeywordTable& keywords, const LanguageSyntax& syntax,
+              FileScan& scan) {
   scan.Missing = !FileExists(path);
-  if (scan.Missing) return scan;
+  if (scan.Missing) return;
   std::string& text = scan.Source.Bytes;
   scan.ReadError = ReadFile(path, text);
-  if (scan.ReadError || IsUtf16(text)) return scan;
+  if (scan.ReadError || IsUtf16(text)) return;
   scan.Source.Digest = Digest(text);
   const bool formLike = IsFormLike(path);
   scan.ModuleHeader = ReadHeader(text, formLike);
@@ -90,7 +90,6 @@ FileScan ScanFile(const Path& path, const KeywordTable& keywords, const Language
   scan.Notes = {.IsStandard = !formLike && !HasExtension(path, ".cls") && !HasVersionHeader(text),
                 .IsExposed = IsExposed(code),
                 .BorrowedKeywords = FirstPass(code, keywords, syntax)};
-  return scan;
 }
 
 /// The language's keywords and, in a run over several files, "AS INVOICE" and its like for each
@@ -115,15 +114,21 @@ void RequireFile(const Path& path) {
   if (!FileExists(path)) FileGone(path);
 }
 
-void PreScan(RunTables& tables, const Language& language, int workers, PassNotes& notes) {
+void PreScan(RunTables& tables, const Language& language, int workers,
+             std::span<const std::size_t> sizes, PassNotes& notes) {
   for (const char* name : BuiltInObjects) tables.AddObject(name);
   for (const std::string& name : language.Objects) tables.AddObject(name);
 
   const KeywordTable keywords(language.Keywords);
   const auto count = static_cast<int>(tables.FilePaths.size());
   std::vector<FileScan> scans(count);
-  OrderedWork work(count, workers, [&](int file) {
-    scans[file] = ScanFile(tables.FilePaths[file], keywords, language.Syntax);
+  // The texts come from this thread's heap, which takes them back for the tables when the parse
+  // is done with them; the spare byte shows the reader that the file is the same size.
+  if (std::ssize(sizes) == count) {
+    for (int file = 0; file < count; ++file) scans[file].Source.Bytes.reserve(sizes[file] + 1);
+  }
+  OrderedWork work(count, workers, [&](int file, const std::atomic<bool>& /*stopped*/) {
+    ScanFile(tables.FilePaths[file], keywords, language.Syntax, scans[file]);
   });
   for (int file = 0; file < count; ++file) {
     work.Await(file);

@@ -57,6 +57,7 @@ bool ScanFiles(RunPlan& plan, Prompts& prompts, RunObserver& observer) {
       return false;
     }
     plan.TotalBytes += std::ssize(text);
+    plan.FileSizes.push_back(text.size());
     observer.Status("Scanning Compiler options:" + FileNameOf(path));
     ProcessCC(text, path, plan, prompts);
   }

@@ -26,6 +26,8 @@ struct RunPlan {
   /// The same as the files and the project gave them, before the user had a say.
   CSymbolTable Collected;
   std::int64_t TotalBytes = 0;
+  /// The size of each file when it was scanned.
+  std::vector<std::size_t> FileSizes;
   /// The threads that read the files; one does it all on the caller's.
   int Workers = MachineWorkers();
 };

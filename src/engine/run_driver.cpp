@@ -74,9 +74,10 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
 
   std::unique_ptr<RunTables> tables = NewTables(plan, language);
   PassNotes notes;
-  PreScan(*tables, language, plan.Workers, notes);
+  PreScan(*tables, language, plan.Workers, plan.FileSizes, notes);
   NoteClients(*tables, plan.Project, notes);
-  const StopRequest stop = ParseFiles(*tables, notes, plan.TotalBytes, services, observer);
+  const StopRequest stop =
+      ParseFiles(*tables, notes, plan.TotalBytes, plan.Workers, services, observer);
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
 
   ResolveReferences(*tables, notes);
