@@ -1,5 +1,7 @@
 #include "engine/resolution.h"
 
+#include <array>
+
 #include "engine/member_resolver.h"
 #include "engine/orphans.h"
 #include "engine/scope_rules.h"
@@ -14,6 +16,38 @@ bool IsSelfReference(const Denoted& denoted, const Place& place, const RunTables
          place.Routine.Contains(definition.Line);
 }
 
+/// What a name denotes in one routine, for each role and for being indexed or not. Most names are
+/// used several times in a routine, and the lookups do not change while the references are read.
+class RoutineLookups {
+ public:
+  RoutineLookups(const ScopeRules& scope, const NameRecord& name) : scope_(scope), name_(name) {}
+
+  /// Forgets what was found in the routine before.
+  void Enter(const Place& place) {
+    place_ = place;
+    known_.fill(std::nullopt);
+  }
+
+  const std::optional<Denoted>& Find(const Occurrence& occurrence) {
+    std::optional<std::optional<Denoted>>& known =
+        known_[static_cast<std::size_t>(occurrence.Role) * 2 + (occurrence.Indexed ? 1 : 0)];
+    if (!known) {
+      std::optional<Denoted> denoted = scope_.FindDef(name_, place_, occurrence.Role);
+      if (denoted) denoted = scope_.AllowForIndex(*denoted, occurrence);
+      known = std::move(denoted);
+    }
+    return *known;
+  }
+
+ private:
+  static constexpr std::size_t Roles = static_cast<std::size_t>(Role::Defines) + 1;
+
+  const ScopeRules& scope_;
+  const NameRecord& name_;
+  Place place_;
+  std::array<std::optional<std::optional<Denoted>>, Roles * 2> known_;
+};
+
 /// Looks up every unqualified reference to one element.
 void Redefine(ElementRecord& element, RunTables& tables) {
   const ScopeRules scope(tables);
@@ -22,12 +56,15 @@ void Redefine(ElementRecord& element, RunTables& tables) {
   const Context defineObject = Context::Keyword(tables.TranslateTable.Row(BuiltIn::DefineObject));
 
   Place place;
+  RoutineLookups lookups(scope, name);
   for (Occurrence& occurrence : element.Occurrences) {
     if (occurrence.Code != Code::Plain) continue;
-    if (!place.Routine.Contains(occurrence.Line)) place = scope.PlaceOf(occurrence.Line);
+    if (!place.Routine.Contains(occurrence.Line)) {
+      place = scope.PlaceOf(occurrence.Line);
+      lookups.Enter(place);
+    }
 
-    if (std::optional<Denoted> denoted = scope.FindDef(name, place, occurrence.Role)) {
-      denoted = scope.AllowForIndex(*denoted, occurrence);
+    if (const std::optional<Denoted>& denoted = lookups.Find(occurrence)) {
       const bool released =
           occurrence.Usage == setToNothing && tables[denoted->First].Code == Code::ClassLink;
       occurrence.Code = released ? Code::Released : denoted->ReferenceCode(tables);
