@@ -46,6 +46,8 @@ class clsAnsiBuffer {
 
   /// Makes room for this many bytes of text.
   void Reserve(std::size_t bytes) { text_.reserve(bytes); }
+  /// Makes room for this many lines.
+  void ReserveLines(std::size_t count) { lines_.reserve(count); }
 
   // Reading.
 

@@ -98,6 +98,8 @@ struct InactiveName {
 struct SourceText {
   std::string Bytes;
   std::size_t Digest = 0;
+  /// The line ends in it.
+  std::size_t LineEnds = 0;
 };
 
 /// Every list is in reading order.

@@ -84,6 +84,7 @@ void ScanFile(const Path& path, const KeywordTable& keywords, const LanguageSynt
   scan.ReadError = ReadFile(path, text);
   if (scan.ReadError || IsUtf16(text)) return;
   scan.Source.Digest = Digest(text);
+  scan.Source.LineEnds = static_cast<std::size_t>(std::ranges::count(text, '\n'));
   const bool formLike = IsFormLike(path);
   scan.ModuleHeader = ReadHeader(text, formLike);
   const std::string_view code = std::string_view(text).substr(scan.ModuleHeader.CodeStart);

@@ -25,6 +25,8 @@ namespace {
 constexpr double ListingGrowth = 1.2;
 /// The tables of a run take about this many bytes for each byte of source.
 constexpr std::size_t TableGrowth = 4;
+/// Programs have about one name for every 400 bytes of source, seldom more than one for every 250.
+constexpr std::int64_t BytesPerName = 250;
 
 std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& language) {
   ExpectAllocations(plan.TotalBytes * TableGrowth);
@@ -35,6 +37,13 @@ std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& langua
   tables->Syntax = language.Syntax;
   tables->Listing.Reserve(
       static_cast<std::size_t>(static_cast<double>(plan.TotalBytes) * ListingGrowth));
+  // Room that is never used costs only addresses, while a table that grows has its old and its new
+  // block in memory at once.
+  const auto names = static_cast<std::size_t>(plan.TotalBytes / BytesPerName);
+  tables->Names.Reserve(names);
+  tables->NameNumbers.Reserve(names);
+  tables->MemTable.Reserve(names);
+  tables->ElementNumbers.Reserve(names);
   for (const std::string& name : plan.Project.ProjectNames) {
     tables->Names[tables->AddName(name)].IsProject = true;
   }
@@ -75,6 +84,10 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   std::unique_ptr<RunTables> tables = NewTables(plan, language);
   PassNotes notes;
   PreScan(*tables, language, plan.Workers, plan.FileSizes, notes);
+  // A file may lack its last line end, and a designer block may have a header of its own.
+  std::size_t lines = 2 * notes.Sources.size();
+  for (const SourceText& source : notes.Sources) lines += source.LineEnds;
+  tables->Listing.ReserveLines(lines);
   NoteClients(*tables, plan.Project, notes);
   const StopRequest stop =
       ParseFiles(*tables, notes, plan.TotalBytes, plan.Workers, services, observer);
