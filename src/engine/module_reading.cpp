@@ -36,21 +36,21 @@ class KeptMessages : public Prompts {
 
 class Reader {
  public:
-  Reader(const ModuleFacts& facts, const SwitchScope& switches, const LanguageSyntax& syntax,
-         const RunOptions& options, ModuleReading& reading)
+  Reader(const ModuleFacts& facts, const ReadingRules& rules, ModuleReading& reading)
       : facts_(facts),
-        syntax_(syntax),
-        options_(options),
+        syntax_(rules.Syntax),
+        options_(rules.Options),
+        keywords_(rules.Keywords),
         reading_(reading),
         kept_(reading.Messages),
         located_(kept_),
-        conditions_(switches, syntax, &located_),
-        lexer_(syntax, &reading.JoinedLiterals) {
+        conditions_(rules.Switches, rules.Syntax, &located_),
+        lexer_(rules.Syntax, &reading.JoinedLiterals) {
     located_.SetFile(facts.File);
     if (facts.FormLike) {
       section_ = Section::Designer;
       // The header that stands for the designer block.
-      if (facts.HasControls && options.SkipFormDefs) ++listed_;
+      if (facts.HasControls && options_.SkipFormDefs) ++listed_;
     } else if (facts.ClassHeader) {
       section_ = Section::ClassHeader;
     }
@@ -124,11 +124,13 @@ class Reader {
     begin = static_cast<std::uint32_t>(reading_.Tokens.size());
     reading_.Tokens.insert(reading_.Tokens.end(), tokens.begin(), tokens.end());
     end = static_cast<std::uint32_t>(reading_.Tokens.size());
+    keywords_.Annotate(reading_.TokensOf(begin, end));
   }
 
   const ModuleFacts& facts_;
   const LanguageSyntax& syntax_;
   const RunOptions& options_;
+  const KeywordTable& keywords_;
   ModuleReading& reading_;
   KeptMessages kept_;
   LocatedPrompts located_;
@@ -154,11 +156,10 @@ void ModuleReading::Clear() {
   Failure = nullptr;
 }
 
-void ReadModule(const ModuleFacts& facts, const SwitchScope& switches, const LanguageSyntax& syntax,
-                const RunOptions& options, const std::atomic<bool>& stopped,
-                ModuleReading& reading) {
+void ReadModule(const ModuleFacts& facts, const ReadingRules& rules,
+                const std::atomic<bool>& stopped, ModuleReading& reading) {
   reading.Clear();
-  Reader(facts, switches, syntax, options, reading).Read(stopped);
+  Reader(facts, rules, reading).Read(stopped);
 }
 
 DesignerMark MarkOf(std::string_view line) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/conditions.h"
+#include "engine/keyword_table.h"
 #include "engine/module_header.h"
 #include "engine/run_options.h"
 #include "engine/syntax.h"
@@ -87,11 +88,19 @@ struct ModuleReading {
   }
 };
 
+/// What the reader of a module goes by, the same for every module of a run.
+struct ReadingRules {
+  const SwitchScope& Switches;
+  const LanguageSyntax& Syntax;
+  const RunOptions& Options;
+  const KeywordTable& Keywords;
+};
+
 /// Reads the module's lines as the parse pass will take them, until its end, a nesting fault, or
-/// until `stopped` is set. Whatever `reading` held before goes, but its room is used again.
-void ReadModule(const ModuleFacts& facts, const SwitchScope& switches, const LanguageSyntax& syntax,
-                const RunOptions& options, const std::atomic<bool>& stopped,
-                ModuleReading& reading);
+/// until `stopped` is set, and notes in the tokens the keywords that they begin. Whatever `reading`
+/// held before goes, but its room is used again.
+void ReadModule(const ModuleFacts& facts, const ReadingRules& rules,
+                const std::atomic<bool>& stopped, ModuleReading& reading);
 
 /// What a line of a designer block does.
 DesignerMark MarkOf(std::string_view line);

@@ -48,12 +48,13 @@ class ParsePass {
     // of the file before. A file's reading takes the place of the one so many files before it,
     // which has been recorded by the time the reader may start.
     const int readers = std::min(workers_, MostReaders);
+    const ReadingRules rules{tables_.Switches, tables_.Syntax, tables_.Options,
+                             tables_.TranslateTable};
     readings_.resize(readers * FilesAheadPerReader);
     OrderedWork reading(
         static_cast<int>(facts.size()), readers,
         [&](int file, const std::atomic<bool>& stopped) {
-          ReadModule(facts[file], tables_.Switches, tables_.Syntax, tables_.Options, stopped,
-                     ReadingOf(file));
+          ReadModule(facts[file], rules, stopped, ReadingOf(file));
         },
         readers * FilesAheadPerReader);
     for (int file = 0; file < tables_.FileCount(); ++file) {
