@@ -1,6 +1,9 @@
 #include "engine/module_parser.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 
 #include "platform/code_page.h"
 #include "platform/text.h"
@@ -167,9 +170,16 @@ void ModuleParser::InactiveLine(std::string_view line) {
 }
 
 void ModuleParser::List(std::string_view text, int fileLine) {
-  entry_.assign(ZeroPadded(tables_.LineCount() - tables_.ModuleStarts.back() + 1));
-  (entry_ += ' ') += text;
-  tables_.Listing.Append(entry_, fileLine);
+  // The line's number within its module, at least four digits, and a blank: "0012 ".
+  constexpr int Digits = 4;
+  std::array<char, std::numeric_limits<int>::digits10 + Digits> number{};
+  const int value = tables_.LineCount() - tables_.ModuleStarts.back() + 1;
+  char* end = std::to_chars(number.data() + Digits, number.data() + number.size(), value).ptr;
+  const auto written = static_cast<int>(end - (number.data() + Digits));
+  char* begin = number.data() + Digits - std::max(0, Digits - written);
+  std::fill(begin, number.data() + Digits, '0');
+  *end++ = ' ';
+  tables_.Listing.Append({begin, end}, text, fileLine);
 }
 
 }  // namespace quilmar

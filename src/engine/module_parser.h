@@ -70,8 +70,6 @@ class ModuleParser {
   /// The depth of BeginProperty blocks, whose lines set a property's own properties.
   int propertyDepth_ = 0;
   int recordsInFile_ = 0;
-  /// The listing line being put together.
-  std::string entry_;
 };
 
 }  // namespace quilmar

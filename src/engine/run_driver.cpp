@@ -50,18 +50,36 @@ std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& langua
   return tables;
 }
 
+/// The first bytes of a name as a number that sorts as the name does. Names hold no zero bytes.
+std::uint64_t SortKey(std::string_view name) {
+  std::uint64_t key = 0;
+  for (std::size_t at = 0; at < sizeof key; ++at) {
+    key = key << 8 | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0U);
+  }
+  return key;
+}
+
 /// One-letter names are followed in any case, since what is reached through them is in use whether
 /// or not the user wants to see them. They are only kept out of the index.
 void BuildMemIndex(RunTables& tables) {
+  struct Entry {
+    std::uint64_t Key;
+    ElementId Element;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(tables.MemTable.Count());
   for (int number = 0; number < tables.MemTable.Count(); ++number) {
     const auto element = static_cast<ElementId>(number);
-    if (tables.Options.DoOneLetter || tables.MemTable[element].Name.size() > 1) {
-      tables.MemIndex.push_back(element);
-    }
+    const std::string& name = tables.MemTable[element].Name;
+    if (tables.Options.DoOneLetter || name.size() > 1) entries.push_back({SortKey(name), element});
   }
-  std::ranges::sort(tables.MemIndex, {}, [&](ElementId element) -> const std::string& {
-    return tables.MemTable[element].Name;
+  // Most names differ in their first bytes, which the keys compare without touching the names.
+  std::ranges::sort(entries, [&](const Entry& left, const Entry& right) {
+    if (left.Key != right.Key) return left.Key < right.Key;
+    return tables.MemTable[left.Element].Name < tables.MemTable[right.Element].Name;
   });
+  tables.MemIndex.reserve(entries.size());
+  for (const Entry& entry : entries) tables.MemIndex.push_back(entry.Element);
 }
 
 /// The exposed classes and controls of a component are what its clients call.
