@@ -5,6 +5,7 @@
 #include "engine/lexer.h"
 #include "engine/located_prompts.h"
 #include "engine/nesting_error.h"
+#include "engine/run_tables.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -125,6 +126,10 @@ class Reader {
     reading_.Tokens.insert(reading_.Tokens.end(), tokens.begin(), tokens.end());
     end = static_cast<std::uint32_t>(reading_.Tokens.size());
     keywords_.Annotate(reading_.TokensOf(begin, end));
+    for (Token& token : reading_.TokensOf(begin, end)) {
+      token.Hash = SpellingHash(token.Text);
+      token.Hashed = true;
+    }
   }
 
   const ModuleFacts& facts_;

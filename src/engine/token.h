@@ -42,7 +42,16 @@ struct Token {
   /// leaves 0 tokens.
   std::uint16_t ToLineEnd = 0;
   std::uint8_t KeywordWords = 0;
+  /// Whether `Hash` is that of `Text`, as a reader works it out once for the tables to look up.
+  bool Hashed = false;
   KeywordRow Keyword{};
+  std::uint32_t Hash = 0;
+
+  /// Gives the token another text, whose hash is not known.
+  void Rename(std::string_view text) {
+    Text = text;
+    Hashed = false;
+  }
 };
 
 /// The tokens that are still to be read. Copy it to look ahead.
