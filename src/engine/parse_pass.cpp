@@ -79,6 +79,8 @@ class ParsePass {
     RequireFile(path);
     trace_.LineText = trace_.CurRoutine = {};
     const int module = tables_.ModuleCount();
+    // Until now, what a report on a stop names may have come from the file before.
+    if (module > 0) std::string().swap(notes_.Sources[module - 1].Bytes);
     SourceText& source = notes_.Sources[module];
     const std::string_view text = source.Bytes;
 
@@ -98,8 +100,6 @@ class ParsePass {
     if (parser.RecordsInFile() == 0) {
       services_.Trace.TraceLog("No records processed for " + Utf8ToAnsi(FileNameOf(path)), true);
     }
-    trace_.LineText = {};
-    std::string().swap(source.Bytes);
     return StopRequest::None;
   }
 

@@ -73,6 +73,14 @@ TEST_F(Driver, CancelGivesTheResultsSoFar) {
   EXPECT_EQ(Occurrences("n").back(), "100 + [=]");
 }
 
+TEST_F(Driver, AnAbortBeforeTheNextFileReportsTheLastLineRead) {
+  observer_.OnPoll = [](int poll) { return poll == 3 ? StopRequest::Abort : StopRequest::None; };
+  EXPECT_EQ(RunPlanned(TwoFiles()), RunOutcome::Aborted);
+  EXPECT_THAT(Slurp(Trace.FileName()),
+              testing::AllOf(HasSubstr("last line processed:n = 1\r\n"),
+                             HasSubstr("Current file=b.bas\r\nCurrent Routine=S\r\n")));
+}
+
 TEST_F(Driver, AbortWritesItsReport) {
   StopAtSecondPoll(StopRequest::Abort);
   EXPECT_EQ(RunPlanned(TwoFiles()), RunOutcome::Aborted);
