@@ -1,7 +1,10 @@
 #include "engine/resolution.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
+#include "core/ordered_work.h"
 #include "engine/member_resolver.h"
 #include "engine/orphans.h"
 #include "engine/scope_rules.h"
@@ -48,8 +51,9 @@ class RoutineLookups {
   std::array<std::optional<std::optional<Denoted>>, Roles * 2> known_;
 };
 
-/// Looks up every unqualified reference to one element.
-void Redefine(ElementRecord& element, RunTables& tables) {
+/// Looks up every unqualified reference to one element, and leaves what they refer to in `used`.
+/// It changes no element but its own, so elements can be looked up side by side.
+void Redefine(ElementRecord& element, const RunTables& tables, std::vector<Denoted>& used) {
   const ScopeRules scope(tables);
   const NameRecord& name = tables.Names[element.Identity];
   const Context setToNothing = Context::Keyword(tables.TranslateTable.Row(BuiltIn::SetToNothing));
@@ -68,7 +72,7 @@ void Redefine(ElementRecord& element, RunTables& tables) {
       const bool released =
           occurrence.Usage == setToNothing && tables[denoted->First].Code == Code::ClassLink;
       occurrence.Code = released ? Code::Released : denoted->ReferenceCode(tables);
-      if (!IsSelfReference(*denoted, place, tables)) denoted->MarkReferenced(tables);
+      if (!IsSelfReference(*denoted, place, tables)) used.push_back(*denoted);
     } else if (occurrence.Role == Role::TypeName && !name.Modules.empty()) {
       occurrence.Code = Code::Object;
       occurrence.Usage = defineObject;
@@ -83,14 +87,32 @@ void RestoreValues(RunTables& tables, const PassNotes& notes) {
     tables[stored.Occurrence].Usage = stored.Usage;
 }
 
+/// Looks up the elements in groups on the workers, and then marks what they refer to.
+void RedefineAll(RunTables& tables, int workers) {
+  constexpr int ElementsPerGroup = 512;
+  const int elements = tables.MemTable.Count();
+  const int groups = (elements + ElementsPerGroup - 1) / ElementsPerGroup;
+  std::vector<std::vector<Denoted>> used(groups);
+  OrderedWork work(groups, workers, [&](int group, const std::atomic<bool>& /*stopped*/) {
+    const int end = std::min(elements, (group + 1) * ElementsPerGroup);
+    for (int number = group * ElementsPerGroup; number < end; ++number) {
+      Redefine(tables.MemTable[static_cast<ElementId>(number)], tables, used[group]);
+    }
+  });
+  for (int group = 0; group < groups; ++group) {
+    work.Await(group);
+    for (const Denoted& denoted : used[group]) denoted.MarkReferenced(tables);
+  }
+}
+
 }  // namespace
 
-void ResolveReferences(RunTables& tables, const PassNotes& notes) {
+void ResolveReferences(RunTables& tables, const PassNotes& notes, int workers) {
   // Types come first: they change the codes that the references take over.
   CheckOrphans(tables, notes.Declarations);
   MemberResolver members(tables, notes);
   members.FollowAllocations();
-  for (ElementRecord& element : tables.MemTable) Redefine(element, tables);
+  RedefineAll(tables, workers);
   members.FixMethods();
   members.ResolveRefs();
   RestoreValues(tables, notes);

@@ -111,7 +111,7 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
       ParseFiles(*tables, notes, plan.TotalBytes, plan.Workers, services, observer);
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
 
-  ResolveReferences(*tables, notes);
+  ResolveReferences(*tables, notes, plan.Workers);
   MarkImplicitUses(*tables, notes, plan.Project.StartupObject);
   MarkOutsideUses(*tables, notes);
   BuildMemIndex(*tables);

@@ -199,9 +199,16 @@ std::string TablesText(const RunTables& tables) {
 }
 
 TEST_F(Driver, OneWorkerAndManyRecordTheSame) {
+  // Enough names that their lookups are shared out among the workers.
+  std::string many;
+  for (int name = 0; name < 2000; ++name) {
+    many += "Public v" + std::to_string(name) + "\nSub S" + std::to_string(name) + "()\n  v" +
+            std::to_string(name) + " = v" + std::to_string(name / 2) + "\nEnd Sub\n";
+  }
   // A switch that one module defines for itself, a keyword that one module borrows as the name of
   // its routine and another calls, a class that a third declares and a form's controls.
   RunPlan plan = Plan({
+      Module("Many.bas", many),
       Module("Switches.bas",
              "#Const Tracing = 1\n#If Tracing Then\nPublic Sub Note()\nEnd Sub\n"
              "#Else\nPublic Sub Quiet()\nEnd Sub\n#End If\n"),
