@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/heap.h"
+
 namespace quilmar {
 
 int MachineWorkers() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
@@ -9,6 +11,8 @@ int MachineWorkers() { return std::max(1, static_cast<int>(std::thread::hardware
 OrderedWork::OrderedWork(int count, int workers, Work work, int ahead)
     : count_(count), ahead_(ahead), work_(std::move(work)), done_(count), failures_(count) {
   const int threads = workers <= 1 ? 0 : std::min(workers, count);
+  // Workers allocate little, and what they allocate goes soon.
+  if (threads > 0) ShareHeaps();
   threads_.reserve(threads);
   for (int thread = 0; thread < threads; ++thread) threads_.emplace_back([this] { Serve(); });
 }
