@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, installing what is missing first.
-# Usage: ./test.sh [release|sanitize] [options for ctest]
+# Usage: ./test.sh [release|sanitize|thread] [options for ctest]
 set -euo pipefail
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")"
 

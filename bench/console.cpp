@@ -7,6 +7,9 @@
 namespace quilmar {
 namespace {
 
+/// Reachable to the end, so that a leak checker knows the tables were not lost.
+RunTables* keptTables = nullptr;
+
 Path MakeProgramFolder() {
   std::string folder = std::filesystem::temp_directory_path() / "quilmar-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("cannot make " + folder);
@@ -45,7 +48,7 @@ Console::~Console() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
-RunResult Console::Analyse(const Path& project, Level level) {
+RunResult Console::Analyse(const Path& project, Level level, std::optional<int> workers) {
   ProjectInfo info;
   const auto read = HasExtension(project, ".vbg") ? ReadGroupFile : ReadProjectFile;
   std::vector<Path> files = read(FullPathName(project), info, prompts_);
@@ -54,8 +57,12 @@ RunResult Console::Analyse(const Path& project, Level level) {
                            .DoLiterals = true,
                            .CurrentLanguage = settings_.GetIniValue("Languages", "language1")};
   RunObserver unseen;
-  const std::optional<RunPlan> plan = Process(std::move(files), info, options, services_, unseen);
-  return plan ? LoadKeys(*plan, services_, unseen) : RunResult{};
+  std::optional<RunPlan> plan = Process(std::move(files), info, options, services_, unseen);
+  if (!plan) return {};
+  if (workers) plan->Workers = *workers;
+  return LoadKeys(*plan, services_, unseen);
 }
+
+void KeepToTheEnd(std::unique_ptr<RunTables> tables) { keptTables = tables.release(); }
 
 }  // namespace quilmar

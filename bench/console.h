@@ -1,6 +1,7 @@
 /// The program's surroundings for tools that have no window.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,8 +42,9 @@ class Console {
 
   const Services& All() const { return services_; }
 
-  /// Reads a project or a group and analyses it with one-letter names and literals included.
-  RunResult Analyse(const Path& project, Level level);
+  /// Reads a project or a group and analyses it with one-letter names and literals included, on
+  /// `workers` threads or one for each core.
+  RunResult Analyse(const Path& project, Level level, std::optional<int> workers = std::nullopt);
 
  private:
   Path folder_;
@@ -52,5 +54,9 @@ class Console {
   NoDesktop desktop_;
   Services services_;
 };
+
+/// Holds the tables until the process ends, which gives all their memory back at once: freeing
+/// them block by block would only add to the time of a tool.
+void KeepToTheEnd(std::unique_ptr<RunTables> tables);
 
 }  // namespace quilmar

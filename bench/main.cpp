@@ -1,5 +1,6 @@
 /// quilmar_bench: analyses a project without a window and tells how long it took.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iomanip>
@@ -24,6 +25,8 @@ struct Arguments {
   Path Files;
   /// Whether to take out all that the Unreferenced lists offer, file by file.
   bool RemoveAll = false;
+  /// The threads that read the files; none for one for each core.
+  std::optional<int> Workers;
   Path Project;
 };
 
@@ -39,6 +42,8 @@ std::optional<Arguments> ParseArguments(std::span<char*> words) {
       arguments.RemoveAll = true;
     } else if (word == "--files" && at + 1 < words.size()) {
       arguments.Files = words[++at];
+    } else if (word == "--workers" && at + 1 < words.size()) {
+      arguments.Workers = std::max(1, std::atoi(words[++at]));
     } else if (word.starts_with("--") || !arguments.Project.empty()) {
       return std::nullopt;
     } else {
@@ -65,7 +70,7 @@ bool WriteIfWanted(const Path& path, std::string (*table)(const RunTables&),
 int Bench(const Arguments& arguments) {
   Console console;
   const auto startTime = std::chrono::steady_clock::now();
-  const RunResult result = console.Analyse(arguments.Project, arguments.OpLevel);
+  RunResult result = console.Analyse(arguments.Project, arguments.OpLevel, arguments.Workers);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - startTime;
   if (result.Outcome != RunOutcome::Finished) return EXIT_FAILURE;
 
@@ -81,6 +86,7 @@ int Bench(const Arguments& arguments) {
     std::cout << "files=" << count.Files << " removed=" << count.Removed << " left=" << count.Left
               << '\n';
   }
+  KeepToTheEnd(std::move(result.Tables));
   return EXIT_SUCCESS;
 }
 
@@ -92,7 +98,7 @@ int main(int argc, char** argv) {
   if (!arguments) {
     std::cerr
         << "usage: quilmar_bench [--minimum] [--unreferenced FILE] [--files FILE] [--remove-all] "
-           "PROJECT.vbp\n";
+           "[--workers N] PROJECT.vbp\n";
     return 2;
   }
   return quilmar::Bench(*arguments);

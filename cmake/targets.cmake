@@ -52,7 +52,8 @@ function(quilmar_test_program name main)
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${main} test_options test_support ${arg_USES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    PROPERTIES LABELS ${name})
 endfunction()
 
 # quilmar_test(<name> SOURCES ... [USES ...]): tests of plain C++.

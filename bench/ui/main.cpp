@@ -37,7 +37,7 @@ class WatchedPrompts : public ConsolePrompts {
   }
 };
 
-void PrintRow(const char* work, int limit, const Timing& timing) {
+void PrintRow(const char* work, double limit, const Timing& timing) {
   std::cout << work << '\t' << std::fixed << timing.Seconds << '\t' << limit << '\t' << timing.Note
             << '\n';
 }
@@ -70,7 +70,7 @@ Timing CancelTiming(double wait, double stopping) {
 
 void TimeRuns(Driver& driver, WatchedPrompts& prompts) {
   std::optional<CancelWatch> watch(RunCancelButton);
-  PrintRow("from Go to the browser", 6, {Timed([&] { driver.Click(GoButton); })});
+  PrintRow("from Go to the browser", 1.5, {Timed([&] { driver.Click(GoButton); })});
   const double wait = watch->LongestWait();
   const int halfWay = watch->Pauses() / 2;
 

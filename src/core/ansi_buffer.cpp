@@ -38,12 +38,13 @@ std::error_code clsAnsiBuffer::LoadFile(Path path) {
   return {};
 }
 
-void clsAnsiBuffer::Append(std::string_view text, int itemData) {
+void clsAnsiBuffer::Append(std::string_view first, std::string_view second, int itemData) {
   if (LacksFinalLineEnd()) {
     text_ += lineEnd_;
     lines_.back().End = text_.size();
   }
-  text_ += text;
+  text_ += first;
+  text_ += second;
   text_ += lineEnd_;
   newIndex_ = ListCount();
   lines_.push_back({text_.size(), itemData});

@@ -35,7 +35,9 @@ class clsAnsiBuffer {
   std::error_code LoadFile(Path path);
 
   /// Adds a line at the end, in amortised constant time.
-  void Append(std::string_view text, int itemData);
+  void Append(std::string_view text, int itemData) { Append(text, {}, itemData); }
+  /// Adds a line of two parts at the end.
+  void Append(std::string_view first, std::string_view second, int itemData);
 
   /// Inserts a line before `line`. Without one, at `ListCount()` and in a sorted buffer it adds the
   /// line at the end, with item data 0.
@@ -46,6 +48,8 @@ class clsAnsiBuffer {
 
   /// Makes room for this many bytes of text.
   void Reserve(std::size_t bytes) { text_.reserve(bytes); }
+  /// Makes room for this many lines.
+  void ReserveLines(std::size_t count) { lines_.reserve(count); }
 
   // Reading.
 

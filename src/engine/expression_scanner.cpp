@@ -185,9 +185,9 @@ OccurrenceRef ExpressionScanner::RecordWhole(TokenCursor& tokens, Use use) {
   wholeName_ += word.Text;
   while (tokens.At(TokenKind::Member)) (wholeName_ += '.') += tokens.Take().Text;
 
-  word.Text = wholeName_;
+  word.Rename(wholeName_);
   if (tables_.Options.OpLevel == Level::Normal && use.Role != Role::TypeName) {
-    word.Text = word.Text.substr(0, word.Text.find('.'));
+    word.Rename(word.Text.substr(0, word.Text.find('.')));
   }
   if ((use.Role == Role::Let || use.Role == Role::Set) && recorder_.IsResult(word.Text)) {
     use.Role = Role::Result;

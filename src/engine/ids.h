@@ -35,6 +35,7 @@ class Table {
   const Record& operator[](Id id) const { return records_[static_cast<std::size_t>(id)]; }
 
   int Count() const { return static_cast<int>(records_.size()); }
+  void Reserve(std::size_t count) { records_.reserve(count); }
   auto begin() { return records_.begin(); }
   auto end() { return records_.end(); }
   auto begin() const { return records_.begin(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "platform/text.h"
@@ -102,6 +103,34 @@ std::optional<KeywordRow> KeywordTable::FindSW(std::string_view text) const {
 }
 
 std::optional<KeywordMatch> KeywordTable::Match(const TokenCursor& tokens) const {
+  // What a cursor that ends before its line does is looked at anew, since a phrase or a member
+  // beyond its end does not count.
+  const Token& first = tokens.Peek();
+  if (first.ToLineEnd != 0 && first.ToLineEnd == tokens.Size()) {
+    if (first.KeywordWords == 0) return std::nullopt;
+    return KeywordMatch{first.Keyword, first.KeywordWords};
+  }
+  return Search(tokens);
+}
+
+void KeywordTable::Annotate(std::span<Token> line) const {
+  if (line.size() > std::numeric_limits<std::uint16_t>::max()) return;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    Token& token = line[at];
+    token.ToLineEnd = static_cast<std::uint16_t>(line.size() - at);
+    const std::optional<KeywordMatch> match = Search(TokenCursor(line.subspan(at)));
+    if (!match || match->Words > std::numeric_limits<std::uint8_t>::max()) {
+      token.KeywordWords = 0;
+      // A phrase too long to note is searched for every time.
+      if (match) token.ToLineEnd = 0;
+      continue;
+    }
+    token.Keyword = match->Row;
+    token.KeywordWords = static_cast<std::uint8_t>(match->Words);
+  }
+}
+
+std::optional<KeywordMatch> KeywordTable::Search(const TokenCursor& tokens) const {
   if (!tokens.At(TokenKind::Word)) return std::nullopt;
   const std::optional<int> head = phraseHeads_.Find(tokens.Peek().Text);
   if (!head) return std::nullopt;

@@ -102,6 +102,10 @@ class KeywordTable {
   /// name, whatever its spelling.
   std::optional<KeywordMatch> Match(const TokenCursor& tokens) const;
 
+  /// Notes in each token of a logical line the keyword that the rest of the line begins with, so
+  /// that `Match` on the rest of the line finds it without a search.
+  void Annotate(std::span<Token> line) const;
+
   /// Whether `word` is the first word of a keyword whose code is one of `codes`.
   bool BeginsPhrase(std::string_view word, std::string_view codes) const;
 
@@ -113,6 +117,7 @@ class KeywordTable {
   };
 
   void Index(KeywordRow row);
+  std::optional<KeywordMatch> Search(const TokenCursor& tokens) const;
 
   Table<KeywordRow, Keyword> rows_;
   int keywordCount_ = 0;

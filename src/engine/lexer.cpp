@@ -41,7 +41,7 @@ bool Lexer::Flush() {
 
 void Lexer::Restart() {
   tokens_.clear();
-  if (!joinedLiterals_.empty()) joinedLiterals_.clear();
+  if (!joinedLiterals_.empty()) joinedLiterals_.clear();  // Kept elsewhere, they stay.
   inComment_ = inLiteral_ = false;
   nextName_ = TokenKind::Word;
 }
@@ -122,7 +122,7 @@ void Lexer::StringLiteral() {
   if (const std::size_t close = ClosingQuote(scanPos_ + 1); close != None) {
     Emit(TokenKind::Literal, close + 1 - scanPos_);
   } else if (continued_) {
-    joinedLiterals_.emplace_back(text_.substr(scanPos_));
+    literals_->emplace_back(text_.substr(scanPos_));
     inLiteral_ = true;
     scanPos_ = text_.size();
   } else {
@@ -133,7 +133,7 @@ void Lexer::StringLiteral() {
 void Lexer::ResumeLiteral() {
   const std::size_t start = text_.size() - TrimLeft(text_).size();
   const std::size_t close = ClosingQuote(start);
-  std::string& literal = joinedLiterals_.back();
+  std::string& literal = literals_->back();
   if (close != None) {
     scanPos_ = start;
     Token& token = Emit(TokenKind::Literal, close + 1 - start);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,15 @@ namespace quilmar {
 /// spread over lines. The tokens point into the lines they came from.
 class Lexer {
  public:
-  explicit Lexer(const LanguageSyntax& syntax) : syntax_(syntax) {}
+  explicit Lexer(const LanguageSyntax& syntax) : syntax_(syntax), literals_(&joinedLiterals_) {}
+
+  /// Puts the texts of literals that were joined from several lines into `literals`, which keeps
+  /// them for as long as it lives, so that the tokens of every logical line stay valid.
+  Lexer(const LanguageSyntax& syntax, std::deque<std::string>* literals)
+      : syntax_(syntax), literals_(literals) {}
+
+  Lexer(const Lexer&) = delete;
+  Lexer& operator=(const Lexer&) = delete;
 
   /// Takes in one more line, and tells whether that completes the logical line. The line after a
   /// complete one starts afresh.
@@ -26,6 +35,7 @@ class Lexer {
 
   /// The tokens of the logical line that was last completed.
   TokenCursor Tokens() const { return TokenCursor(tokens_); }
+  std::span<const Token> LineTokens() const { return tokens_; }
 
  private:
   void Restart();
@@ -50,8 +60,10 @@ class Lexer {
   std::vector<Token> tokens_;
   /// Where the unclosed parentheses stand in `tokens_`.
   std::vector<std::size_t> openGroups_;
-  /// The texts of literals that were put together from several lines.
+  /// The texts of literals that were put together from several lines, for the line being read.
   std::deque<std::string> joinedLiterals_;
+  /// Where those texts go.
+  std::deque<std::string>* literals_;
 
   std::string_view text_;
   std::size_t scanPos_ = 0;

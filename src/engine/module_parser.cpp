@@ -1,55 +1,62 @@
 #include "engine/module_parser.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 
 #include "platform/code_page.h"
 #include "platform/text.h"
 
 namespace quilmar {
 
-ModuleParser::ModuleParser(std::string_view text, RunTables& tables, PassNotes& notes,
-                           PassTrace& trace, KeywordReader& keywords, Prompts& prompts)
+ModuleParser::ModuleParser(ModuleReading& reading, std::size_t textSize, RunTables& tables,
+                           PassNotes& notes, PassTrace& trace, KeywordReader& keywords,
+                           Prompts& prompts)
     : tables_(tables),
       trace_(trace),
       keywords_(keywords),
       prompts_(prompts),
       module_(tables.ModuleCount()),
       recorder_(tables, notes, trace),
-      located_(prompts),
-      conditions_(tables.Switches, tables.Syntax, &located_),
-      lexer_(tables.Syntax),
       statements_(recorder_, keywords),
       inactive_(tables.TranslateTable, tables.Syntax, notes.InactiveNames),
-      rest_(text) {
-  tables.ModuleStarts.push_back(tables.LineCount());
-  located_.SetFile(tables.FilePaths[module_]);
+      reading_(reading),
+      textSize_(textSize) {
+  const LineIndex start = tables.LineCount();
+  tables.ModuleStarts.push_back(start);
+  for (Token& token : reading.Tokens) token.Line += start;
   keywords.BeginModule(recorder_.Module());
   if (IsFormLike(tables.FilePaths[module_])) {
     BeginDesigner();
     return;
   }
   BeginCode();
-  if (HasVersionHeader(text) && !tables.ClassNames[module_].empty())
-    section_ = Section::ClassHeader;
 }
 
 bool ModuleParser::ParseLine() {
-  if (rest_.empty()) {
+  if (nextLine_ == reading_.Lines.size()) {
     if (section_ == Section::Designer) BeginCode();
-    if (lexer_.Flush()) statements_.ScanLine(lexer_.Tokens());
+    if (reading_.Flushed) ScanTokens(reading_.FlushBegin, reading_.FlushEnd);
     return false;
   }
-  const std::string_view line = TrimRight(TakeLine(rest_));
+  const ReadLine& read = reading_.Lines[nextLine_++];
   ++fileLine_;
   ++tables_.TotalLines;
-  trace_.LineText = line;
+  trace_.LineText = read.Text;
   trace_.TraceStep = "A1";
+  section_ = read.Section;
   if (section_ == Section::Designer) {
-    DesignerLine(line);
+    DesignerLine(read);
   } else {
-    CodeLine(line);
+    CodeLine(read);
   }
+  bytesRead_ = read.End;
   return true;
+}
+
+void ModuleParser::ScanTokens(std::uint32_t begin, std::uint32_t end) {
+  statements_.ScanLine(TokenCursor(reading_.TokensOf(begin, end)));
 }
 
 void ModuleParser::BeginDesigner() {
@@ -65,29 +72,36 @@ void ModuleParser::BeginDesigner() {
   }
 }
 
-void ModuleParser::DesignerLine(std::string_view line) {
+void ModuleParser::DesignerLine(const ReadLine& read) {
+  const std::string_view line = read.Text;
   if (!tables_.Options.SkipFormDefs) List(line, fileLine_);
 
   const std::string_view text = Trim(line);
-  if (const std::optional<DesignerObject> object = DesignerObjectOn(line)) {
-    if (!object->IsContainer()) RecordControl(*object);
-    // Only a control from outside the language's own library can be a user control of the run.
-    const bool mayBeOwn = !object->IsContainer() && object->Library != "VB";
-    designerObjects_.push_back(mayBeOwn ? std::optional(tables_.AddName(object->Class))
-                                        : std::nullopt);
-  } else if (text == "End") {
-    if (!designerObjects_.empty()) designerObjects_.pop_back();
-    if (designerObjects_.empty()) BeginCode();
-  } else if (StartsWithNoCase(text, "BeginProperty ")) {
-    if (propertyDepth_++ == 0) NoteSetting(TrimLeft(text.substr(14)), true);
-  } else if (StartsWithNoCase(text, "EndProperty")) {
-    propertyDepth_ = std::max(propertyDepth_ - 1, 0);
-  } else if (ModuleNameOn(line)) {
-    prompts_.Message("Startcode not found in " + tables_.FilePaths[module_].string());
-    BeginCode();
-  } else if (propertyDepth_ == 0) {
-    NoteSetting(text, false);
+  switch (read.Mark) {
+    case DesignerMark::Object: {
+      const DesignerObject object = *DesignerObjectOn(line);
+      if (!object.IsContainer()) RecordControl(object);
+      // Only a control from outside the language's own library can be a user control of the run.
+      const bool mayBeOwn = !object.IsContainer() && object.Library != "VB";
+      designerObjects_.push_back(mayBeOwn ? std::optional(tables_.AddName(object.Class))
+                                          : std::nullopt);
+      break;
+    }
+    case DesignerMark::End:
+      if (!designerObjects_.empty()) designerObjects_.pop_back();
+      break;
+    case DesignerMark::BeginProperty:
+      if (propertyDepth_++ == 0) NoteSetting(TrimLeft(text.substr(14)), true);
+      break;
+    case DesignerMark::EndProperty: propertyDepth_ = std::max(propertyDepth_ - 1, 0); break;
+    case DesignerMark::ModuleName:
+      prompts_.Message("Startcode not found in " + tables_.FilePaths[module_].string());
+      break;
+    case DesignerMark::Setting:
+      if (propertyDepth_ == 0) NoteSetting(text, false);
+      break;
   }
+  if (read.EndsDesigner) BeginCode();
 }
 
 void ModuleParser::NoteSetting(std::string_view line, bool isProperty) {
@@ -125,39 +139,34 @@ void ModuleParser::BeginCode() {
                             hasControlsEntry ? tables_.LineCount() : tables_.ModuleStarts.back());
 }
 
-void ModuleParser::CodeLine(std::string_view line) {
-  located_.SetLine(fileLine_ + 1);
-  const int depth = conditions_.CondDepth();
-  const int branches = conditions_.BranchCount();
-  const LineKind kind = conditions_.Classify(line);
+void ModuleParser::CodeLine(const ReadLine& read) {
+  // What the directive had to say, and whether it ended the reading.
+  for (; messagesShown_ < read.MessagesEnd; ++messagesShown_) {
+    prompts_.Message(reading_.Messages[messagesShown_]);
+  }
+  if (read.Fails) std::rethrow_exception(reading_.Failure);
+
+  const std::string_view line = read.Text;
+  const LineKind kind = read.Kind;
   if (kind == LineKind::Active && tables_.Syntax.HasTokens(line)) {
     List(line, fileLine_);
     ++recordsInFile_;
   } else if (tables_.Options.ListSkipped) {
     List(kind == LineKind::Directive ? DirectiveText(line) : line, fileLine_);
   }
-  if (kind == LineKind::Inactive && section_ == Section::Code) InactiveLine(line);
-  if (kind == LineKind::Directive) {
-    // An #Else or #ElseIf ends a branch of the block, and an #End If its last one.
-    const bool blockEnds = conditions_.CondDepth() < depth;
-    if (blockEnds || (conditions_.CondDepth() == depth && conditions_.BranchCount() > branches)) {
-      inactive_.EndBranch(depth, blockEnds, tables_.LineCount());
-    }
+  if (kind == LineKind::Inactive && section_ == Section::Code) InactiveLine(line, read.Depth);
+  if (read.EndsBranch != BranchEnd::None) {
+    inactive_.EndBranch(read.Depth + (read.EndsBranch == BranchEnd::Block ? 1 : 0),
+                        read.EndsBranch == BranchEnd::Block, tables_.LineCount());
   }
-  if (kind != LineKind::Active) return;
-
-  if (section_ == Section::ClassHeader) {
-    // The class's settings look like assignments, but they are not the program's.
-    if (ModuleNameOn(line)) section_ = Section::Code;
-  } else if (lexer_.AddLine(line, tables_.LineCount() - 1)) {
+  if (read.Completes) {
     trace_.TraceStep = "A3";
-    statements_.ScanLine(lexer_.Tokens());
+    ScanTokens(read.TokensBegin, read.TokensEnd);
   }
 }
 
-void ModuleParser::InactiveLine(std::string_view line) {
+void ModuleParser::InactiveLine(std::string_view line, int depth) {
   const LineIndex last = tables_.LineCount() - 1;
-  const int depth = conditions_.CondDepth();
   if (tables_.Options.ListSkipped) return inactive_.AddLine(line, last, last, module_, depth);
   // Before the module's first listed line, the next one stands for the module.
   const bool anyListed = tables_.LineCount() > tables_.ModuleStarts.back();
@@ -165,9 +174,16 @@ void ModuleParser::InactiveLine(std::string_view line) {
 }
 
 void ModuleParser::List(std::string_view text, int fileLine) {
-  entry_.assign(ZeroPadded(tables_.LineCount() - tables_.ModuleStarts.back() + 1));
-  (entry_ += ' ') += text;
-  tables_.Listing.Append(entry_, fileLine);
+  // The line's number within its module, at least four digits, and a blank: "0012 ".
+  constexpr int Digits = 4;
+  std::array<char, std::numeric_limits<int>::digits10 + Digits> number{};
+  const int value = tables_.LineCount() - tables_.ModuleStarts.back() + 1;
+  char* end = std::to_chars(number.data() + Digits, number.data() + number.size(), value).ptr;
+  const auto written = static_cast<int>(end - (number.data() + Digits));
+  char* begin = number.data() + Digits - std::max(0, Digits - written);
+  std::fill(begin, number.data() + Digits, '0');
+  *end++ = ' ';
+  tables_.Listing.Append({begin, end}, text, fileLine);
 }
 
 }  // namespace quilmar

@@ -6,47 +6,46 @@
 #include <string_view>
 #include <vector>
 
-#include "core/evaluator.h"
-#include "engine/conditions.h"
 #include "engine/inactive_names.h"
 #include "engine/keyword_reader.h"
-#include "engine/lexer.h"
-#include "engine/located_prompts.h"
 #include "engine/module_header.h"
+#include "engine/module_reading.h"
 #include "engine/recorder.h"
 #include "engine/statement_scanner.h"
 #include "platform/prompts.h"
 
 namespace quilmar {
 
-/// Lists the file's lines, records the controls of its designer block and feeds its active code to
-/// the statement scanner. Whatever is still open at the end of the file ends with it.
+/// Lists the file's lines, records the controls of its designer block and feeds the tokens of its
+/// active code to the statement scanner. Whatever is still open at the end of the file ends with
+/// it.
 class ModuleParser {
  public:
-  /// Adds the next module of the run to the tables. `text` has to outlive the parser.
-  ModuleParser(std::string_view text, RunTables& tables, PassNotes& notes, PassTrace& trace,
-               KeywordReader& keywords, Prompts& prompts);
+  /// Adds the next module of the run to the tables, from its reading. The reading and the text it
+  /// was read from have to outlive the parser.
+  ModuleParser(ModuleReading& reading, std::size_t textSize, RunTables& tables, PassNotes& notes,
+               PassTrace& trace, KeywordReader& keywords, Prompts& prompts);
 
   /// Handles the next line; false, after finishing the file, when there is none. Throws
   /// `NestingError`.
   bool ParseLine();
 
-  std::size_t BytesLeft() const { return rest_.size(); }
+  std::size_t BytesLeft() const { return textSize_ - bytesRead_; }
   /// The line read last, from 1; 0 before the first.
   int FileLine() const { return fileLine_ + 1; }
   /// The lines that held code or comments, and the header that stands for a designer block.
   int RecordsInFile() const { return recordsInFile_; }
 
  private:
-  enum class Section { Designer, ClassHeader, Code };
-
   void BeginDesigner();
-  void DesignerLine(std::string_view line);
+  void DesignerLine(const ReadLine& read);
   void RecordControl(const DesignerObject& control);
   void NoteSetting(std::string_view line, bool isProperty);
   void BeginCode();
-  void CodeLine(std::string_view line);
-  void InactiveLine(std::string_view line);
+  void CodeLine(const ReadLine& read);
+  void ScanTokens(std::uint32_t begin, std::uint32_t end);
+  /// `depth` is the number of #If blocks around the line.
+  void InactiveLine(std::string_view line, int depth);
   void List(std::string_view text, int fileLine);
 
   RunTables& tables_;
@@ -56,14 +55,15 @@ class ModuleParser {
   const ModuleIndex module_;
 
   Recorder recorder_;
-  /// Says where a faulty condition stands.
-  LocatedPrompts located_;
-  Conditions conditions_;
-  Lexer lexer_;
   StatementScanner statements_;
   InactiveNames inactive_;
 
-  std::string_view rest_;
+  ModuleReading& reading_;
+  const std::size_t textSize_;
+  std::size_t bytesRead_ = 0;
+  std::size_t nextLine_ = 0;
+  /// The reading's messages that have been passed on.
+  int messagesShown_ = 0;
   Section section_ = Section::Code;
   int fileLine_ = -1;
   /// For each open Begin block, the type of its control where that may be one of the project's.
@@ -71,8 +71,6 @@ class ModuleParser {
   /// The depth of BeginProperty blocks, whose lines set a property's own properties.
   int propertyDepth_ = 0;
   int recordsInFile_ = 0;
-  /// The listing line being put together.
-  std::string entry_;
 };
 
 }  // namespace quilmar

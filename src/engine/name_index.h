@@ -20,6 +20,11 @@ class NameIndex {
 
   int Count() const { return static_cast<int>(names_.size()); }
 
+  void Reserve(std::size_t count) {
+    slots_.Reserve(count);
+    names_.reserve(count);
+  }
+
  private:
   HashSlots slots_;
   std::vector<std::string> names_;

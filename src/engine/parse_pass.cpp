@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/ordered_work.h"
+#include "engine/module_header.h"
 #include "engine/module_parser.h"
 #include "engine/nesting_error.h"
 #include "engine/pre_scan.h"
@@ -15,6 +17,12 @@ namespace quilmar {
 namespace {
 
 constexpr int LinesBetweenChecks = 100;
+/// Reading a file's lines takes a fraction of the time of recording them, so a few readers keep
+/// well ahead of the parse.
+constexpr int MostReaders = 3;
+/// How far the readers may run ahead of the parse: enough to keep them busy through a few short
+/// files, and few enough that the tokens of the files to come take little memory.
+constexpr int FilesAheadPerReader = 2;
 
 std::string ClockText(std::chrono::steady_clock::duration elapsed) {
   const std::chrono::hh_mm_ss time(std::chrono::duration_cast<std::chrono::seconds>(elapsed));
@@ -24,9 +32,10 @@ std::string ClockText(std::chrono::steady_clock::duration elapsed) {
 
 class ParsePass {
  public:
-  ParsePass(RunTables& tables, PassNotes& notes, std::int64_t totalBytes, const Services& services,
-            RunObserver& observer)
-      : tables_(tables),
+  ParsePass(RunTables& tables, PassNotes& notes, std::int64_t totalBytes, int workers,
+            const Services& services, RunObserver& observer)
+      : workers_(workers),
+        tables_(tables),
         notes_(notes),
         services_(services),
         observer_(observer),
@@ -34,7 +43,23 @@ class ParsePass {
         totalBytes_(std::max<std::int64_t>(totalBytes, 1)) {}
 
   StopRequest Run() {
-    for (const Path& path : tables_.FilePaths) {
+    const std::vector<ModuleFacts> facts = Facts();
+    // Each reader reads the lines of a file that is still to come, while this thread records those
+    // of the file before. A file's reading takes the place of the one so many files before it,
+    // which has been recorded by the time the reader may start.
+    const int readers = std::min(workers_, MostReaders);
+    const ReadingRules rules{tables_.Switches, tables_.Syntax, tables_.Options,
+                             tables_.TranslateTable};
+    readings_.resize(readers * FilesAheadPerReader);
+    OrderedWork reading(
+        static_cast<int>(facts.size()), readers,
+        [&](int file, const std::atomic<bool>& stopped) {
+          ReadModule(facts[file], rules, stopped, ReadingOf(file));
+        },
+        readers * FilesAheadPerReader);
+    for (int file = 0; file < tables_.FileCount(); ++file) {
+      const Path& path = tables_.FilePaths[file];
+      reading.Await(file);
       if (const StopRequest stop = ParseFile(path); stop != StopRequest::None) {
         const bool aborted = stop == StopRequest::Abort;
         Report(aborted ? StopReason::Abort : StopReason::Cancel, {}, path);
@@ -53,27 +78,48 @@ class ParsePass {
 
     RequireFile(path);
     trace_.LineText = trace_.CurRoutine = {};
-    if (ReadFile(path, text_)) {
-      services_.User.Message("Cannot access file " + path.string());
-      return StopRequest::Abort;
-    }
+    const int module = tables_.ModuleCount();
+    // Until now, what a report on a stop names may have come from the file before.
+    if (module > 0) std::string().swap(notes_.Sources[module - 1].Bytes);
+    SourceText& source = notes_.Sources[module];
+    const std::string_view text = source.Bytes;
 
-    ModuleParser parser(text_, tables_, notes_, trace_, keywords_, services_.User);
+    ModuleParser parser(ReadingOf(module), text.size(), tables_, notes_, trace_, keywords_,
+                        services_.User);
     try {
       while (parser.ParseLine()) {
         if (tables_.TotalLines % LinesBetweenChecks != 0) continue;
-        ShowProgress(bytesDone_ + static_cast<std::int64_t>(text_.size() - parser.BytesLeft()));
+        ShowProgress(bytesDone_ + static_cast<std::int64_t>(text.size() - parser.BytesLeft()));
         if (const StopRequest stop = Poll(); stop != StopRequest::None) return stop;
       }
     } catch (const NestingError& error) {
       GiveUp(error, path, parser.FileLine());
     }
-    bytesDone_ += std::ssize(text_);
-    tables_.FileDigests.push_back(Digest(text_));
+    bytesDone_ += std::ssize(text);
+    tables_.FileDigests.push_back(source.Digest);
     if (parser.RecordsInFile() == 0) {
       services_.Trace.TraceLog("No records processed for " + Utf8ToAnsi(FileNameOf(path)), true);
     }
     return StopRequest::None;
+  }
+
+  ModuleReading& ReadingOf(int file) { return readings_[file % readings_.size()]; }
+
+  /// What the readers of the files need to know, taken before any of them starts.
+  std::vector<ModuleFacts> Facts() const {
+    std::vector<ModuleFacts> facts;
+    for (int file = 0; file < tables_.FileCount(); ++file) {
+      const Path& path = tables_.FilePaths[file];
+      const std::string_view text = notes_.Sources[file].Bytes;
+      const bool formLike = IsFormLike(path);
+      facts.push_back(
+          {.Text = text,
+           .File = path,
+           .FormLike = formLike,
+           .ClassHeader = !formLike && HasVersionHeader(text) && !tables_.ClassNames[file].empty(),
+           .HasControls = !tables_.FormControls[file].empty()});
+    }
+    return facts;
   }
 
   /// One odd file must not end the program, so the run ends as one whose file has gone.
@@ -101,13 +147,14 @@ class ParsePass {
                              reason != StopReason::Cancel);
   }
 
+  const int workers_;
   RunTables& tables_;
   PassNotes& notes_;
+  std::vector<ModuleReading> readings_;
   const Services& services_;
   RunObserver& observer_;
   PassTrace trace_;
   KeywordReader keywords_;
-  std::string text_;
   const std::int64_t totalBytes_;
   std::int64_t bytesDone_ = 0;
   const std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();
@@ -115,9 +162,9 @@ class ParsePass {
 
 }  // namespace
 
-StopRequest ParseFiles(RunTables& tables, PassNotes& notes, std::int64_t totalBytes,
+StopRequest ParseFiles(RunTables& tables, PassNotes& notes, std::int64_t totalBytes, int workers,
                        const Services& services, RunObserver& observer) {
-  return ParsePass(tables, notes, totalBytes, services, observer).Run();
+  return ParsePass(tables, notes, totalBytes, workers, services, observer).Run();
 }
 
 }  // namespace quilmar

@@ -96,9 +96,19 @@ struct InactiveName {
   bool AtModuleLevel = false;
 };
 
+/// A file as the pre-scan read it, for the parse pass to take from there.
+struct SourceText {
+  std::string Bytes;
+  std::size_t Digest = 0;
+  /// The line ends in it.
+  std::size_t LineEnds = 0;
+};
+
 /// Every list is in reading order.
 struct PassNotes {
   std::vector<ModuleNotes> Modules;
+  /// Each file is read once; the parse pass lets go of a text when it is done with it.
+  std::vector<SourceText> Sources;
   std::vector<StoredValue> StoredValues;
   std::vector<MemberUse> Members;
   std::vector<Declaration> Declarations;

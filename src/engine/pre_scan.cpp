@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ordered_work.h"
 #include "engine/module_header.h"
 #include "engine/run_failure.h"
 #include "platform/files.h"
@@ -20,41 +21,76 @@ void SortUnique(std::vector<std::string>& names) {
   names.erase(std::unique(names.begin(), names.end(), EqualsNoCase), names.end());
 }
 
-/// Such a file would read as noise, and whatever only it uses would be offered for removal.
-void RefuseUtf16(std::string_view text, const Path& path) {
-  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-    throw RunFailure(path.string() +
-                     "\r\nis saved as Unicode (UTF-16). Save it as ANSI text and run again.");
-  }
+bool IsUtf16(std::string_view text) {
+  return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
 }
 
-/// Adds the module's entries to `tables` and returns the text after its name.
-std::string_view ScanHeader(std::string_view text, bool formLike, RunTables& tables) {
-  const auto module = static_cast<ModuleIndex>(tables.ClassNames.size());
-  std::string& className = tables.ClassNames.emplace_back();
-  std::vector<std::string>& controls = tables.FormControls.emplace_back();
+/// What a module's header says, before it is entered into the tables.
+struct Header {
+  std::string ClassName;
+  /// The designer's containers, in the order of the file.
+  std::vector<std::string> Containers;
+  std::vector<std::string> Controls;
+  /// Where the text after the module's name begins.
+  std::size_t CodeStart = 0;
+};
 
+Header ReadHeader(std::string_view text, bool formLike) {
+  Header header;
   for (std::string_view rest = text; !rest.empty();) {
     const std::string_view line = TakeLine(rest);
     if (const auto name = ModuleNameOn(line)) {
-      className = *name;
-      text = rest;
+      header.ClassName = *name;
+      header.CodeStart = text.size() - rest.size();
       break;
     }
     const auto object = formLike ? DesignerObjectOn(line) : std::nullopt;
     if (object && object->IsContainer()) {
-      tables.AddObject(object->Name);
+      header.Containers.emplace_back(object->Name);
     } else if (object) {
-      controls.emplace_back(object->Name);
+      header.Controls.emplace_back(object->Name);
     }
   }
-  SortUnique(controls);
+  SortUnique(header.Controls);
+  return header;
+}
+
+void EnterHeader(Header header, RunTables& tables) {
+  const auto module = static_cast<ModuleIndex>(tables.ClassNames.size());
+  for (const std::string& container : header.Containers) tables.AddObject(container);
+  tables.FormControls.push_back(std::move(header.Controls));
+  const std::string& className = tables.ClassNames.emplace_back(std::move(header.ClassName));
   if (!className.empty()) {
     NameRecord& name = tables.Names[tables.AddName(className)];
     name.IsObject = true;
     name.Modules.push_back(module);
   }
-  return text;
+}
+
+/// All that the pre-scan learns from one file without looking at another.
+struct FileScan {
+  bool Missing = false;
+  std::error_code ReadError;
+  SourceText Source;
+  Header ModuleHeader;
+  ModuleNotes Notes;
+};
+
+void ScanFile(const Path& path, const KeywordTable& keywords, const LanguageSyntax& syntax,
+              FileScan& scan) {
+  scan.Missing = !FileExists(path);
+  if (scan.Missing) return;
+  std::string& text = scan.Source.Bytes;
+  scan.ReadError = ReadFile(path, text);
+  if (scan.ReadError || IsUtf16(text)) return;
+  scan.Source.Digest = Digest(text);
+  scan.Source.LineEnds = static_cast<std::size_t>(std::ranges::count(text, '\n'));
+  const bool formLike = IsFormLike(path);
+  scan.ModuleHeader = ReadHeader(text, formLike);
+  const std::string_view code = std::string_view(text).substr(scan.ModuleHeader.CodeStart);
+  scan.Notes = {.IsStandard = !formLike && !HasExtension(path, ".cls") && !HasVersionHeader(text),
+                .IsExposed = IsExposed(code),
+                .BorrowedKeywords = FirstPass(code, keywords, syntax)};
 }
 
 /// The language's keywords and, in a run over several files, "AS INVOICE" and its like for each
@@ -71,37 +107,51 @@ KeywordTable BuildKeywordTable(std::vector<Keyword> keywords, const RunTables& t
 
 }  // namespace
 
-void RequireFile(const Path& path) {
-  if (!FileExists(path)) {
-    throw RunFailure("FileStatsSave Failed for " + path.string() + "- aborting run");
-  }
+[[noreturn]] void FileGone(const Path& path) {
+  throw RunFailure("FileStatsSave Failed for " + path.string() + "- aborting run");
 }
 
-std::vector<ModuleNotes> PreScan(RunTables& tables, const Language& language) {
+void RequireFile(const Path& path) {
+  if (!FileExists(path)) FileGone(path);
+}
+
+void PreScan(RunTables& tables, const Language& language, int workers,
+             std::span<const std::size_t> sizes, PassNotes& notes) {
   for (const char* name : BuiltInObjects) tables.AddObject(name);
   for (const std::string& name : language.Objects) tables.AddObject(name);
 
   const KeywordTable keywords(language.Keywords);
-  std::vector<ModuleNotes> modules;
-  std::string text;
-  for (const Path& path : tables.FilePaths) {
-    RequireFile(path);
-    if (const std::error_code error = ReadFile(path, text)) {
+  const auto count = static_cast<int>(tables.FilePaths.size());
+  std::vector<FileScan> scans(count);
+  // The texts come from this thread's heap, which takes them back for the tables when the parse
+  // is done with them; the spare byte shows the reader that the file is the same size.
+  if (std::ssize(sizes) == count) {
+    for (int file = 0; file < count; ++file) scans[file].Source.Bytes.reserve(sizes[file] + 1);
+  }
+  OrderedWork work(count, workers, [&](int file, const std::atomic<bool>& /*stopped*/) {
+    ScanFile(tables.FilePaths[file], keywords, language.Syntax, scans[file]);
+  });
+  for (int file = 0; file < count; ++file) {
+    work.Await(file);
+    FileScan& scan = scans[file];
+    const Path& path = tables.FilePaths[file];
+    if (scan.Missing) FileGone(path);
+    if (scan.ReadError) {
       throw RunFailure("Could not read from input file " + path.string() + "\r\n" +
-                       error.message());
+                       scan.ReadError.message());
     }
-    RefuseUtf16(text, path);
-    const bool formLike = IsFormLike(path);
-    const std::string_view code = ScanHeader(text, formLike, tables);
-    modules.push_back(
-        {.IsStandard = !formLike && !HasExtension(path, ".cls") && !HasVersionHeader(text),
-         .IsExposed = IsExposed(code),
-         .BorrowedKeywords = FirstPass(code, keywords, language.Syntax)});
+    // Such a file would read as noise, and whatever only it uses would be offered for removal.
+    if (IsUtf16(scan.Source.Bytes)) {
+      throw RunFailure(path.string() +
+                       "\r\nis saved as Unicode (UTF-16). Save it as ANSI text and run again.");
+    }
+    EnterHeader(std::move(scan.ModuleHeader), tables);
+    notes.Modules.push_back(std::move(scan.Notes));
+    notes.Sources.push_back(std::move(scan.Source));
   }
 
   tables.TranslateTable = BuildKeywordTable(language.Keywords, tables);
   for (int row = 0; row < tables.TranslateTable.RowCount(); ++row) tables.KeyUsage.Add({});
-  return modules;
 }
 
 }  // namespace quilmar

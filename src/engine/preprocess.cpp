@@ -1,6 +1,7 @@
 #include "engine/preprocess.h"
 
 #include "core/evaluator.h"
+#include "core/ordered_work.h"
 #include "engine/located_prompts.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -21,17 +22,46 @@ void StoreIncludeOptions(const RunOptions& options, Settings& settings) {
   });
 }
 
-/// Assigns the file's own constants, and then the project's, which take precedence.
-void ProcessCC(std::string_view text, const Path& path, RunPlan& plan, Prompts& prompts) {
+/// A #Const line of a file: its number from 1, and the assignment after the directive.
+struct ConstLine {
+  int Number = 0;
+  std::string Assignment;
+};
+
+/// What the scan of the compiler options takes from one file.
+struct ScannedFile {
+  bool Missing = false;
+  std::error_code ReadError;
+  std::size_t Size = 0;
+  std::vector<ConstLine> Constants;
+};
+
+ScannedFile ScanFile(const Path& path) {
   constexpr std::string_view Directive = "#Const ";
-  LocatedPrompts located(prompts);
-  located.SetFile(path);
+  ScannedFile scanned;
+  scanned.Missing = !FileExists(path);
+  if (scanned.Missing) return scanned;
+  std::string bytes;
+  scanned.ReadError = ReadFile(path, bytes);
+  if (scanned.ReadError) return scanned;
+  scanned.Size = bytes.size();
+  std::string_view text = bytes;
   for (int lineNumber = 1; !text.empty(); ++lineNumber) {
     const std::string_view line = TrimLeft(TakeLine(text));
     if (line.starts_with('#') && StartsWithNoCase(line, Directive)) {
-      located.SetLine(lineNumber);
-      AssignSymbol(plan.CondSymbols, line.substr(Directive.size()), located);
+      scanned.Constants.push_back({lineNumber, std::string(line.substr(Directive.size()))});
     }
+  }
+  return scanned;
+}
+
+/// Assigns the file's own constants, and then the project's, which take precedence.
+void ProcessCC(const ScannedFile& scanned, const Path& path, RunPlan& plan, Prompts& prompts) {
+  LocatedPrompts located(prompts);
+  located.SetFile(path);
+  for (const ConstLine& constant : scanned.Constants) {
+    located.SetLine(constant.Number);
+    AssignSymbol(plan.CondSymbols, constant.Assignment, located);
   }
   for (const std::string& assignment : plan.Project.CondCompList) {
     AssignSymbol(plan.CondSymbols, assignment, prompts);
@@ -45,20 +75,29 @@ void AssignPlatform(CSymbolTable& symbols, Prompts& prompts) {
   if (!hasWin32) AssignSymbol(symbols, "Win16 = False", prompts);
 }
 
+/// Workers read the files; the switches are assigned in file order, as the messages are given.
 bool ScanFiles(RunPlan& plan, Prompts& prompts, RunObserver& observer) {
-  std::string text;
-  for (const Path& path : plan.FilePaths) {
-    if (!FileExists(path)) {
+  const auto count = static_cast<int>(plan.FilePaths.size());
+  std::vector<ScannedFile> scans(count);
+  OrderedWork work(count, plan.Workers, [&](int file, const std::atomic<bool>& /*stopped*/) {
+    scans[file] = ScanFile(plan.FilePaths[file]);
+  });
+  for (int file = 0; file < count; ++file) {
+    work.Await(file);
+    const Path& path = plan.FilePaths[file];
+    const ScannedFile& scanned = scans[file];
+    if (scanned.Missing) {
       prompts.Message("FileStatsSave Failed for " + path.string() + " - aborting run");
       return false;
     }
-    if (ReadFile(path, text)) {
+    if (scanned.ReadError) {
       prompts.Message("Cannot access file " + path.string());
       return false;
     }
-    plan.TotalBytes += std::ssize(text);
+    plan.TotalBytes += static_cast<std::int64_t>(scanned.Size);
+    plan.FileSizes.push_back(scanned.Size);
     observer.Status("Scanning Compiler options:" + FileNameOf(path));
-    ProcessCC(text, path, plan, prompts);
+    ProcessCC(scanned, path, plan, prompts);
   }
   return true;
 }

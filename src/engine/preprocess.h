@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ordered_work.h"
 #include "core/services.h"
 #include "core/symbol_table.h"
 #include "engine/conditions.h"
@@ -25,6 +26,10 @@ struct RunPlan {
   /// The same as the files and the project gave them, before the user had a say.
   CSymbolTable Collected;
   std::int64_t TotalBytes = 0;
+  /// The size of each file when it was scanned.
+  std::vector<std::size_t> FileSizes;
+  /// The threads that read the files; one does it all on the caller's.
+  int Workers = MachineWorkers();
 };
 
 /// Stores the include options in the settings and collects the switches of `files` and `project`.

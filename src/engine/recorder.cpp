@@ -7,7 +7,8 @@
 namespace quilmar {
 
 OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
-  const ElementId element = tables_.AddElement(word.Text);
+  const ElementId element =
+      word.Hashed ? tables_.AddElement(word.Text, word.Hash) : tables_.AddElement(word.Text);
   trace_.CurElement = element;
   trace_.WordStart = word.Column + 1;
   trace_.CurCode = code;

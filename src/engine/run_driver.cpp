@@ -25,6 +25,8 @@ namespace {
 constexpr double ListingGrowth = 1.2;
 /// The tables of a run take about this many bytes for each byte of source.
 constexpr std::size_t TableGrowth = 4;
+/// Programs have about one name for every 400 bytes of source, seldom more than one for every 250.
+constexpr std::int64_t BytesPerName = 250;
 
 std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& language) {
   ExpectAllocations(plan.TotalBytes * TableGrowth);
@@ -35,24 +37,49 @@ std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& langua
   tables->Syntax = language.Syntax;
   tables->Listing.Reserve(
       static_cast<std::size_t>(static_cast<double>(plan.TotalBytes) * ListingGrowth));
+  // Room that is never used costs only addresses, while a table that grows has its old and its new
+  // block in memory at once.
+  const auto names = static_cast<std::size_t>(plan.TotalBytes / BytesPerName);
+  tables->Names.Reserve(names);
+  tables->NameNumbers.Reserve(names);
+  tables->MemTable.Reserve(names);
+  tables->ElementNumbers.Reserve(names);
   for (const std::string& name : plan.Project.ProjectNames) {
     tables->Names[tables->AddName(name)].IsProject = true;
   }
   return tables;
 }
 
+/// The first bytes of a name as a number that sorts as the name does. Names hold no zero bytes.
+std::uint64_t SortKey(std::string_view name) {
+  std::uint64_t key = 0;
+  for (std::size_t at = 0; at < sizeof key; ++at) {
+    key = key << 8 | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0U);
+  }
+  return key;
+}
+
 /// One-letter names are followed in any case, since what is reached through them is in use whether
 /// or not the user wants to see them. They are only kept out of the index.
 void BuildMemIndex(RunTables& tables) {
+  struct Entry {
+    std::uint64_t Key;
+    ElementId Element;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(tables.MemTable.Count());
   for (int number = 0; number < tables.MemTable.Count(); ++number) {
     const auto element = static_cast<ElementId>(number);
-    if (tables.Options.DoOneLetter || tables.MemTable[element].Name.size() > 1) {
-      tables.MemIndex.push_back(element);
-    }
+    const std::string& name = tables.MemTable[element].Name;
+    if (tables.Options.DoOneLetter || name.size() > 1) entries.push_back({SortKey(name), element});
   }
-  std::ranges::sort(tables.MemIndex, {}, [&](ElementId element) -> const std::string& {
-    return tables.MemTable[element].Name;
+  // Most names differ in their first bytes, which the keys compare without touching the names.
+  std::ranges::sort(entries, [&](const Entry& left, const Entry& right) {
+    if (left.Key != right.Key) return left.Key < right.Key;
+    return tables.MemTable[left.Element].Name < tables.MemTable[right.Element].Name;
   });
+  tables.MemIndex.reserve(entries.size());
+  for (const Entry& entry : entries) tables.MemIndex.push_back(entry.Element);
 }
 
 /// The exposed classes and controls of a component are what its clients call.
@@ -73,12 +100,18 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   RemoveFile(services.Trace.FileName());
 
   std::unique_ptr<RunTables> tables = NewTables(plan, language);
-  PassNotes notes{.Modules = PreScan(*tables, language)};
+  PassNotes notes;
+  PreScan(*tables, language, plan.Workers, plan.FileSizes, notes);
+  // A file may lack its last line end, and a designer block may have a header of its own.
+  std::size_t lines = 2 * notes.Sources.size();
+  for (const SourceText& source : notes.Sources) lines += source.LineEnds;
+  tables->Listing.ReserveLines(lines);
   NoteClients(*tables, plan.Project, notes);
-  const StopRequest stop = ParseFiles(*tables, notes, plan.TotalBytes, services, observer);
+  const StopRequest stop =
+      ParseFiles(*tables, notes, plan.TotalBytes, plan.Workers, services, observer);
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
 
-  ResolveReferences(*tables, notes);
+  ResolveReferences(*tables, notes, plan.Workers);
   MarkImplicitUses(*tables, notes, plan.Project.StartupObject);
   MarkOutsideUses(*tables, notes);
   BuildMemIndex(*tables);

@@ -17,10 +17,6 @@ int SlotOffset(LineIndex line, const std::vector<LineIndex>& starts) {
   return slot < 0 ? 0 : line - starts[slot] + 1;
 }
 
-std::uint32_t SpellingHash(std::string_view name) {
-  return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
-}
-
 }  // namespace
 
 int FindSlot(LineIndex line, const std::vector<LineIndex>& starts) {
@@ -57,14 +53,14 @@ const NameRecord* RunTables::FindName(std::string_view name) const {
   return number ? &Names[static_cast<NameId>(*number)] : nullptr;
 }
 
-ElementId RunTables::AddElement(std::string_view name) {
-  if (const std::optional<ElementId> known = FindMem(name)) return *known;
-  ElementNumbers.Add(SpellingHash(name), MemTable.Count());
+ElementId RunTables::AddElement(std::string_view name, std::uint32_t hash) {
+  if (const std::optional<ElementId> known = FindMem(name, hash)) return *known;
+  ElementNumbers.Add(hash, MemTable.Count());
   return MemTable.Add({std::string(name), AddName(name)});
 }
 
-std::optional<ElementId> RunTables::FindMem(std::string_view name) const {
-  const std::optional<int> number = ElementNumbers.Find(SpellingHash(name), [&](int candidate) {
+std::optional<ElementId> RunTables::FindMem(std::string_view name, std::uint32_t hash) const {
+  const std::optional<int> number = ElementNumbers.Find(hash, [&](int candidate) {
     return MemTable[static_cast<ElementId>(candidate)].Name == name;
   });
   return number ? std::optional(static_cast<ElementId>(*number)) : std::nullopt;

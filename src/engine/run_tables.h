@@ -1,6 +1,8 @@
 /// The result of a run: everything that the browser, the reports and the clean-up read.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +61,11 @@ struct LineRange {
 
   bool Contains(LineIndex line) const { return line >= Begin && line < End; }
 };
+
+/// The hash by which the tables know an element's spelling.
+inline std::uint32_t SpellingHash(std::string_view name) {
+  return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+}
 
 /// Names and source text in here are 8-bit text.
 struct RunTables {
@@ -135,8 +142,13 @@ struct RunTables {
   void AddObject(std::string_view name) { Names[AddName(name)].IsObject = true; }
 
   /// The element spelled exactly so; a new one is added.
-  ElementId AddElement(std::string_view name);
-  std::optional<ElementId> FindMem(std::string_view name) const;
+  ElementId AddElement(std::string_view name) { return AddElement(name, SpellingHash(name)); }
+  /// The same for a name whose `SpellingHash` is known.
+  ElementId AddElement(std::string_view name, std::uint32_t hash);
+  std::optional<ElementId> FindMem(std::string_view name) const {
+    return FindMem(name, SpellingHash(name));
+  }
+  std::optional<ElementId> FindMem(std::string_view name, std::uint32_t hash) const;
 
   /// The code of the definition that `element` denotes on `line`; `Code::Undefined` for none.
   Code FindDef(ElementId element, LineIndex line) const;

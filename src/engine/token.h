@@ -37,6 +37,21 @@ struct Token {
   TokenKind Kind = TokenKind::End;
   /// One of "#$%&!@" behind a name, or 0.
   char Suffix = 0;
+  /// Where the keyword table has looked at a whole logical line: the tokens from here to its end,
+  /// this one included, and the words of the keyword that they begin with, 0 for none. A lexer
+  /// leaves 0 tokens.
+  std::uint16_t ToLineEnd = 0;
+  std::uint8_t KeywordWords = 0;
+  /// Whether `Hash` is that of `Text`, as a reader works it out once for the tables to look up.
+  bool Hashed = false;
+  KeywordRow Keyword{};
+  std::uint32_t Hash = 0;
+
+  /// Gives the token another text, whose hash is not known.
+  void Rename(std::string_view text) {
+    Text = text;
+    Hashed = false;
+  }
 };
 
 /// The tokens that are still to be read. Copy it to look ahead.
@@ -46,6 +61,7 @@ class TokenCursor {
   explicit TokenCursor(std::span<const Token> tokens) : rest_(tokens) {}
 
   bool AtEnd() const { return rest_.empty(); }
+  std::size_t Size() const { return rest_.size(); }
 
   const Token& Peek(std::size_t ahead = 0) const {
     return ahead < rest_.size() ? rest_[ahead] : EndToken;

@@ -23,4 +23,9 @@ void ExpectAllocations(std::size_t bytes) {
   if (block) madvise(block.get(), bytes, MADV_HUGEPAGE);
 }
 
+void ShareHeaps() {
+  static const bool shared = mallopt(M_ARENA_MAX, 2) != 0;
+  static_cast<void>(shared);
+}
+
 }  // namespace quilmar

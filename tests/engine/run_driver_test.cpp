@@ -73,6 +73,14 @@ TEST_F(Driver, CancelGivesTheResultsSoFar) {
   EXPECT_EQ(Occurrences("n").back(), "100 + [=]");
 }
 
+TEST_F(Driver, AnAbortBeforeTheNextFileReportsTheLastLineRead) {
+  observer_.OnPoll = [](int poll) { return poll == 3 ? StopRequest::Abort : StopRequest::None; };
+  EXPECT_EQ(RunPlanned(TwoFiles()), RunOutcome::Aborted);
+  EXPECT_THAT(Slurp(Trace.FileName()),
+              testing::AllOf(HasSubstr("last line processed:n = 1\r\n"),
+                             HasSubstr("Current file=b.bas\r\nCurrent Routine=S\r\n")));
+}
+
 TEST_F(Driver, AbortWritesItsReport) {
   StopAtSecondPoll(StopRequest::Abort);
   EXPECT_EQ(RunPlanned(TwoFiles()), RunOutcome::Aborted);
@@ -153,6 +161,85 @@ TEST_F(Driver, TrimmingKeepsTheActiveLinesOfTheFirstFile) {
 
   TrimFile(Plan({{"a.bas", "a\n"}}), All);
   EXPECT_THAT(User.Messages, ElementsAre("No conditions processed"));
+}
+
+/// What a run recorded, as one text: the listing, then every element with its definitions and
+/// occurrences, the lines of each keyword, and what the run knows of each file.
+std::string TablesText(const RunTables& tables) {
+  std::string text = tables.Listing.Text();
+  const auto number = [](auto id) { return std::to_string(static_cast<int>(id)); };
+  const auto context = [&](const Context& usage) {
+    if (const auto row = usage.AsKeyword()) return "k" + number(*row);
+    if (const auto element = usage.AsQualifier()) return "q" + number(*element);
+    if (const auto link = usage.AsLink()) return "l" + number(*link);
+    return std::string("-");
+  };
+  for (const ElementRecord& element : tables.MemTable) {
+    text += "\n" + element.Name + " " + number(element.Identity) + ":";
+    for (const Definition& definition : element.Definitions) {
+      text += " def " + std::to_string(definition.Line) + Letter(definition.Code) +
+              (definition.Referenced ? "r" : "u") +
+              (definition.TypeName ? number(*definition.TypeName) : "");
+    }
+    for (const Occurrence& occurrence : element.Occurrences) {
+      text += " " + std::to_string(occurrence.Line) + Letter(occurrence.Code) +
+              context(occurrence.Usage) + number(occurrence.Role);
+    }
+  }
+  for (const std::vector<LineIndex>& lines : tables.KeyUsage) {
+    text += "\nkey";
+    for (const LineIndex line : lines) text += " " + std::to_string(line);
+  }
+  for (ModuleIndex module = 0; module < tables.ModuleCount(); ++module) {
+    text += "\n" + tables.ClassNames[module] + " " + std::to_string(tables.ModuleStarts[module]) +
+            " " + std::to_string(tables.FileDigests[module]);
+    for (const std::string& control : tables.FormControls[module]) text += " " + control;
+  }
+  return text;
+}
+
+TEST_F(Driver, OneWorkerAndManyRecordTheSame) {
+  // Enough names that their lookups are shared out among the workers.
+  std::string many;
+  for (int name = 0; name < 2000; ++name) {
+    many += "Public v" + std::to_string(name) + "\nSub S" + std::to_string(name) + "()\n  v" +
+            std::to_string(name) + " = v" + std::to_string(name / 2) + "\nEnd Sub\n";
+  }
+  // A switch that one module defines for itself, a keyword that one module borrows as the name of
+  // its routine and another calls, a class that a third declares and a form's controls.
+  RunPlan plan = Plan({
+      Module("Many.bas", many),
+      Module("Switches.bas",
+             "#Const Tracing = 1\n#If Tracing Then\nPublic Sub Note()\nEnd Sub\n"
+             "#Else\nPublic Sub Quiet()\nEnd Sub\n#End If\n"),
+      Module("Strings.bas",
+             "Public Function Split(ByVal s As String) As Variant\n"
+             "  Split = Array(s)\nEnd Function\n"),
+      Module("Caller.bas",
+             "#If Tracing Then\nSub Lost()\nEnd Sub\n#End If\n"
+             "Sub Run()\n  Dim parts\n  parts = Split(\"a b\")\n"
+             "  Dim account As Account\n  Set account = New Account\n"
+             "  account.Deposit 1\n  Note\nEnd Sub\n"),
+      {"Account.cls",
+       "VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"Account\"\n"
+       "Public Sub Deposit(ByVal amount As Currency)\nEnd Sub\n"},
+      {"Desk.frm",
+       "VERSION 5.00\nBegin VB.Form Desk\n  Begin VB.CommandButton cmdOk\n"
+       "    Caption = \"OK\"\n  End\nEnd\nAttribute VB_Name = \"Desk\"\n"
+       "Private Sub cmdOk_Click()\n  Split \"x\"\nEnd Sub\n"},
+  });
+  plan.Workers = 1;
+  ASSERT_EQ(RunPlanned(plan), RunOutcome::Finished);
+  const std::string alone = TablesText(*Tables);
+  EXPECT_THAT(Occurrences("Split"), ElementsAre("2 # [PUBLIC FUNCTION]", "3 # [=]", "8 #", "9 #"));
+  EXPECT_EQ(DefinitionCodes("Note"), "#");
+  EXPECT_FALSE(Tables->FindMem("Lost"));
+
+  for (const int workers : {2, 3, 16}) {
+    plan.Workers = workers;
+    ASSERT_EQ(RunPlanned(plan), RunOutcome::Finished);
+    EXPECT_EQ(TablesText(*Tables), alone) << workers << " workers";
+  }
 }
 
 TEST(ElapsedTime, LeavesOutWholeHours) {

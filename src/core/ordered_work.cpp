@@ -1,0 +1,67 @@
+#include "core/ordered_work.h"
+
+#include <algorithm>
+
+#include "platform/heap.h"
+
+namespace quilmar {
+
+int MachineWorkers() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+OrderedWork::OrderedWork(int count, int workers, Work work, int ahead)
+    : count_(count), ahead_(ahead), work_(std::move(work)), done_(count), failures_(count) {
+  const int threads = workers <= 1 ? 0 : std::min(workers, count);
+  // Workers allocate little, and what they allocate goes soon.
+  if (threads > 0) ShareHeaps();
+  threads_.reserve(threads);
+  for (int thread = 0; thread < threads; ++thread) threads_.emplace_back([this] { Serve(); });
+}
+
+OrderedWork::~OrderedWork() {
+  {
+    const std::scoped_lock lock(mutex_);
+    stopped_.store(true, std::memory_order_relaxed);
+  }
+  awaited_.notify_all();
+  threads_.clear();
+}
+
+void OrderedWork::Serve() {
+  while (!stopped_.load(std::memory_order_relaxed)) {
+    const int item = next_.fetch_add(1, std::memory_order_relaxed);
+    if (item >= count_) return;
+    if (ahead_ > 0) {
+      std::unique_lock lock(mutex_);
+      awaited_.wait(lock, [&] {
+        return item < awaitedItem_ + ahead_ || stopped_.load(std::memory_order_relaxed);
+      });
+      if (stopped_.load(std::memory_order_relaxed)) return;
+    }
+    std::exception_ptr failure;
+    try {
+      work_(item, stopped_);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    const std::scoped_lock lock(mutex_);
+    done_[item] = 1;
+    failures_[item] = failure;
+    finished_.notify_all();
+  }
+}
+
+void OrderedWork::Await(int item) {
+  if (threads_.empty()) {
+    work_(item, stopped_);
+    return;
+  }
+  std::unique_lock lock(mutex_);
+  if (item > awaitedItem_) {
+    awaitedItem_ = item;
+    awaited_.notify_all();
+  }
+  finished_.wait(lock, [&] { return done_[item] != 0; });
+  if (failures_[item]) std::rethrow_exception(failures_[item]);
+}
+
+}  // namespace quilmar

@@ -1,0 +1,61 @@
+/// Work on numbered items, spread over threads and taken up again in the items' order.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace quilmar {
+
+/// One thread for each core the machine has, at least one.
+int MachineWorkers();
+
+/// Runs `work(item, stopped)` once for every item from 0 below `count`, on `workers` threads that
+/// take the items in rising order. The owner waits for each item with `Await` before it reads what
+/// the work left for that item; the work of one item may touch nothing that another item's work or
+/// the owner touches before then. With one worker, no thread is started and `Await` does the work.
+///
+/// The destructor sets `stopped`, which long work looks at now and then to give up early, lets no
+/// further item start and waits for those under way. A run that ends early, by a cancel or a
+/// failure, so leaves no thread behind.
+class OrderedWork {
+ public:
+  using Work = std::function<void(int item, const std::atomic<bool>& stopped)>;
+
+  /// Where `ahead` is above 0, no item starts until the owner has awaited the one that many before.
+  OrderedWork(int count, int workers, Work work, int ahead = 0);
+  OrderedWork(const OrderedWork&) = delete;
+  OrderedWork& operator=(const OrderedWork&) = delete;
+  ~OrderedWork();
+
+  /// Waits until the work of `item` is done, and throws what it threw. Items are to be awaited in
+  /// rising order.
+  void Await(int item);
+
+ private:
+  void Serve();
+
+  const int count_;
+  const int ahead_;
+  const Work work_;
+  std::atomic<int> next_ = 0;
+  std::atomic<bool> stopped_ = false;
+
+  std::mutex mutex_;
+  /// A worker has finished an item.
+  std::condition_variable finished_;
+  /// The owner has come to a further item, or it is stopping.
+  std::condition_variable awaited_;
+  // Guarded by `mutex_`.
+  std::vector<char> done_;
+  std::vector<std::exception_ptr> failures_;
+  int awaitedItem_ = 0;
+
+  std::vector<std::jthread> threads_;
+};
+
+}  // namespace quilmar

@@ -1,0 +1,75 @@
+#include "core/ordered_work.h"
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace quilmar {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(OrderedWork, GivesEachItemInOrderWithItsFailure) {
+  for (const int workers : {1, 2, 8}) {
+    std::vector<int> squares(50);
+    std::atomic<int> calls = 0;
+    OrderedWork work(50, workers, [&](int item, const std::atomic<bool>& /*stopped*/) {
+      ++calls;
+      if (item == 30) throw std::runtime_error("item 30");
+      squares[item] = item * item;
+    });
+    for (int item = 0; item < 50; ++item) {
+      if (item == 30) {
+        EXPECT_THROW(work.Await(item), std::runtime_error) << workers;
+        continue;
+      }
+      work.Await(item);
+      EXPECT_EQ(squares[item], item * item) << workers;
+    }
+    EXPECT_EQ(calls, 50) << workers;
+  }
+}
+
+TEST(OrderedWork, RunsNoFurtherAheadThanAllowed) {
+  std::atomic<int> awaited = 0;
+  std::atomic<int> furthest = 0;
+  OrderedWork work(
+      40, 6,
+      [&](int item, const std::atomic<bool>& /*stopped*/) {
+        furthest = std::max(furthest.load(), item - awaited.load());
+      },
+      3);
+  for (int item = 0; item < 40; ++item) {
+    awaited = item;
+    work.Await(item);
+  }
+  EXPECT_LT(furthest, 3);
+}
+
+TEST(OrderedWork, AnOwnerThatStopsEarlyLeavesNoWorkGoing) {
+  std::atomic<int> started = 0;
+  std::atomic<bool> sawStop = false;
+  {
+    OrderedWork work(
+        1000, 4,
+        [&](int item, const std::atomic<bool>& stopped) {
+          ++started;
+          if (item != 1) return;
+          // Long work gives up once its owner has gone.
+          while (!stopped) std::this_thread::sleep_for(1ms);
+          sawStop = true;
+        },
+        2);
+    work.Await(0);
+  }
+  EXPECT_TRUE(sawStop);
+  EXPECT_LE(started, 2);
+}
+
+}  // namespace
+}  // namespace quilmar
