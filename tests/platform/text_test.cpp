@@ -31,10 +31,12 @@ TEST(Text, ComparesWithoutCase) {
   EXPECT_FALSE(LessNoCase("A", "a"));
 }
 
-TEST(Text, LinesEndInCrLfOrLf) {
+TEST(Text, LinesEndInCrLfLfOrALoneCr) {
   std::vector<std::string_view> lines;
-  for (std::string_view rest = "a\r\n\nb\rc\nd"; !rest.empty();) lines.push_back(TakeLine(rest));
-  EXPECT_THAT(lines, ElementsAre("a", "", "b\rc", "d"));
+  for (std::string_view rest = "a\r\n\nb\rc\nd\r\re\n\rf\r"; !rest.empty();) {
+    lines.push_back(TakeLine(rest));
+  }
+  EXPECT_THAT(lines, ElementsAre("a", "", "b", "c", "d", "", "e", "", "f"));
 }
 
 TEST(Text, ZeroPaddingNeverCuts) {
