@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/process.h"
 #include "support/full_disk.h"
 #include "support/sandbox.h"
 
@@ -83,6 +84,18 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(error, std::errc::file_too_large);
   EXPECT_EQ(Slurp(file), "old");
   EXPECT_THAT(NamesIn(folder_.Root()), ElementsAre("a.bas"));
+}
+
+TEST_F(Files, AWriteBeyondTheFileSizeLimitFailsAndDoesNotEndTheProcess) {
+  const Path file = folder_.Write("a.bas", "old");
+  const auto writeUnderALimit = [&] {
+    IgnoreFileSizeLimitSignal();
+    const rlimit limit{4, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(WriteFile(file, "more than fits") == std::errc::file_too_large ? 0 : 1);
+  };
+  EXPECT_EXIT(writeUnderALimit(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Slurp(file), "old");
 }
 
 TEST_F(Files, APathThatHoldsANulNamesNoFile) {
