@@ -79,7 +79,16 @@ std::string ZeroPadded(long long number, int digits = 4);
 /// as each editor that saved the file may have written it. Every text that is read as lines is cut
 /// here, so that a run, its listing and a rewrite count the same lines.
 constexpr std::string_view TakeLine(std::string_view& text) {
-  const std::size_t end = text.find_first_of("\r\n");
+  // Each kind of end is looked for only a short way ahead at a time, so that a text that has none
+  // of one kind is still read in time linear in its length.
+  constexpr std::size_t Ahead = 256;
+  std::size_t end = std::string_view::npos;
+  for (std::size_t from = 0; end == std::string_view::npos && from < text.size(); from += Ahead) {
+    const std::string_view part = text.substr(from, Ahead);
+    const std::size_t lf = part.find('\n');
+    end = std::min(part.substr(0, lf).find('\r'), lf);
+    if (end != std::string_view::npos) end += from;
+  }
   if (end == std::string_view::npos) return std::exchange(text, {});
   const std::string_view line = text.substr(0, end);
   const bool crLf = text.substr(end).starts_with(CrLf);
