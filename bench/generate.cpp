@@ -8,6 +8,7 @@
 #include "bench/generator.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 
 namespace quilmar {
 namespace {
@@ -44,4 +45,7 @@ int Generate(const std::vector<std::string>& arguments) {
 }  // namespace
 }  // namespace quilmar
 
-int main(int argc, char** argv) { return quilmar::Generate({argv + 1, argv + argc}); }
+int main(int argc, char** argv) {
+  quilmar::IgnoreFileSizeLimitSignal();
+  return quilmar::Generate({argv + 1, argv + argc});
+}

@@ -136,6 +136,7 @@ constexpr std::array AllShapes = {
     Shape{"same-locals", [](int lines) { return Repeat(SameLocals, lines, UsualFileLines); }},
     Shape{"one-name", OneNameEverywhere},
     Shape{"many-classes", [](int lines) { return Repeat(Class, lines, ClassLines); }},
+    Shape{"many-modules", [](int lines) { return Repeat(Module, lines, ClassLines); }},
     Shape{"huge-module", [](int lines) { return Repeat(Module, lines, lines); }},
 };
 

@@ -13,6 +13,7 @@
 #include "bench/remove_all.h"
 #include "bench/unreferenced.h"
 #include "platform/files.h"
+#include "platform/process.h"
 
 namespace quilmar {
 namespace {
@@ -94,6 +95,7 @@ int Bench(const Arguments& arguments) {
 }  // namespace quilmar
 
 int main(int argc, char** argv) {
+  quilmar::IgnoreFileSizeLimitSignal();
   const auto arguments = quilmar::ParseArguments({argv, static_cast<std::size_t>(argc)});
   if (!arguments) {
     std::cerr

@@ -64,12 +64,23 @@ RemovalCount RemoveAllEntries(RunTables& tables, const Services& services) {
   const Screening screening(tables);
   const int listed = ListedRows(tables, screening);
 
+  // Screened once before anything goes. What a removal takes with it has no rows by the time its
+  // file's next list is shown, and is no longer listed, as a list screened afresh would have it.
+  const std::vector<Category> categories = RemovableCategories(tables.Options);
+  std::vector<std::vector<std::vector<ListEntry>>> lists;
+  for (const Category category : categories) {
+    lists.push_back(screening.ScreenEntriesByModule(UnreferencedIn(category, std::nullopt)));
+  }
+
   for (ModuleIndex module = 0; module < tables.ModuleCount(); ++module) {
-    for (const Category category : RemovableCategories(tables.Options)) {
+    for (std::size_t kind = 0; kind < categories.size(); ++kind) {
       // As the browser has it once the list's pop-up menu has chosen its first entry.
       BrowserSnapshot browser;
-      browser.Criteria = UnreferencedIn(category, module);
-      browser.Entries = screening.ScreenEntries(browser.Criteria);
+      browser.Criteria = UnreferencedIn(categories[kind], module);
+      browser.Entries = std::move(lists[kind][module]);
+      std::erase_if(browser.Entries, [&](const ListEntry& entry) {
+        return ReferenceRows(tables, browser.Criteria, entry).empty();
+      });
       if (browser.Entries.empty()) continue;
       browser.CurrentEntry = 0;
       browser.Grid = clsFlexGrid(ReferenceColumns(browser.Options));

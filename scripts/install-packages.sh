@@ -7,7 +7,7 @@ packages_for() {
   case $1 in
     program) echo g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-liberation ;;
     wayland) echo qt6-wayland ;;
-    tests) echo libgtest-dev libgmock-dev xvfb xauth openbox xdotool poppler-utils fonts-dejavu-core ;;
+    tests) echo libgtest-dev libgmock-dev xvfb xauth openbox xdotool poppler-utils fonts-dejavu-core fonts-dejavu-extra ;;
     bench) echo universal-ctags time xvfb xauth openbox ;;
     fuzz) echo clang libclang-rt-dev ;;
     format) echo clang-format ;;

@@ -14,6 +14,7 @@
 #include "bench/ui/browsing.h"
 #include "bench/ui/cancel_watch.h"
 #include "bench/ui/driver.h"
+#include "platform/process.h"
 #include "platform/ui/application.h"
 
 namespace quilmar {
@@ -138,6 +139,7 @@ void Bench(const Path& project) {
 }  // namespace quilmar
 
 int main(int argc, char** argv) {
+  quilmar::IgnoreFileSizeLimitSignal();
   const QApplication application(argc, argv);
   if (argc != 2) {
     std::cerr << "usage: quilmar_window_bench PROJECT.vbp\n";

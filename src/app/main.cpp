@@ -8,6 +8,7 @@
 #include "app/ui/pictures.h"
 #include "core/product.h"
 #include "platform/instance_lock.h"
+#include "platform/process.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt_desktop.h"
 #include "platform/ui/qt_prompts.h"
@@ -16,6 +17,7 @@ namespace quilmar {
 namespace {
 
 int Main(int argc, char** argv) {
+  IgnoreFileSizeLimitSignal();
   const Path programFolder = AppPath();
   const InstanceLock lock(programFolder);
   if (!lock.IsFirstInstance()) return EXIT_SUCCESS;

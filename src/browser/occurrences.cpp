@@ -20,6 +20,21 @@ std::span<const Occurrence> OccurrencesIn(const ElementRecord& element, LineRang
   return Within(element.Occurrences, lines, &Occurrence::Line);
 }
 
+std::vector<std::vector<ElementId>> ElementsByModule(const RunTables& tables,
+                                                     std::span<const ElementId> order) {
+  std::vector<std::vector<ElementId>> byModule(tables.ModuleCount());
+  for (const ElementId id : order) {
+    std::span<const Occurrence> rest = tables.MemTable[id].Occurrences;
+    while (!rest.empty()) {
+      const ModuleIndex module = tables.ModuleOf(rest.front().Line);
+      byModule[module].push_back(id);
+      const LineIndex end = tables.ModuleLines(module).End;
+      rest = {std::ranges::lower_bound(rest, end, {}, &Occurrence::Line), rest.end()};
+    }
+  }
+  return byModule;
+}
+
 std::span<const LineIndex> KeywordLinesIn(const RunTables& tables, KeywordRow row,
                                           LineRange lines) {
   return Within(tables.KeyUsage[row], lines, std::identity());

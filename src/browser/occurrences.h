@@ -12,6 +12,10 @@ namespace quilmar {
 
 std::span<const Occurrence> OccurrencesIn(const ElementRecord& element, LineRange lines);
 
+/// For each file, by module, the elements of `order` that occur in it, in that order.
+std::vector<std::vector<ElementId>> ElementsByModule(const RunTables& tables,
+                                                     std::span<const ElementId> order);
+
 /// The lines among `lines` on which a keyword governed a statement.
 std::span<const LineIndex> KeywordLinesIn(const RunTables& tables, KeywordRow row, LineRange lines);
 

@@ -1,6 +1,7 @@
 #include "browser/screening.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "browser/occurrences.h"
@@ -21,16 +22,35 @@ bool HasUnreferencedDefinition(const ElementRecord& element) {
 class ElementScreen {
  public:
   ElementScreen(const RunTables& tables, const Criteria& criteria)
-      : tables_(tables), criteria_(criteria), lines_(criteria.Scope.Lines(tables)) {}
+      : tables_(tables), criteria_(criteria) {}
 
-  /// The element's text in the list; nothing when it is not listed.
-  std::optional<std::string> TextOf(ElementId id) const {
+  /// The element's text in the list of `lines`; nothing when it is not listed.
+  std::optional<std::string> TextOf(ElementId id, LineRange lines) const {
+    if (!MayList(tables_.MemTable[id])) return std::nullopt;
+    return TextIn(id, lines);
+  }
+
+  /// What decides about an element whatever the lines; false when no list holds it.
+  bool MayList(const ElementRecord& element) const {
+    switch (criteria_.CategoryCode) {
+      case Category::Literals: return element.IsLiteral();
+      case Category::ObjectVariables:
+        return !criteria_.DuplicatesView || element.Definitions.size() >= 2;
+      case Category::UndefinedVariables: return true;
+      default:
+        return !element.IsLiteral() &&
+               (!criteria_.UnrefView() || HasUnreferencedDefinition(element));
+    }
+  }
+
+  /// `TextOf` for an element that `MayList`.
+  std::optional<std::string> TextIn(ElementId id, LineRange lines) const {
     const ElementRecord& element = tables_.MemTable[id];
     switch (criteria_.CategoryCode) {
-      case Category::Literals: return LiteralText(element);
-      case Category::ObjectVariables: return ObjectVariableText(element);
+      case Category::Literals: return LiteralText(element, lines);
+      case Category::ObjectVariables: return ObjectVariableText(element, lines);
       case Category::UndefinedVariables: return NameIf(IsUndefined(id), element);
-      default: return NameIf(IsListed(element), element);
+      default: return NameIf(IsListed(element, lines), element);
     }
   }
 
@@ -47,17 +67,17 @@ class ElementScreen {
     return ZeroPadded(count) + " " + element.Name;
   }
 
-  std::optional<std::string> LiteralText(const ElementRecord& element) const {
-    if (!element.IsLiteral() || OccurrencesIn(element, lines_).empty()) return std::nullopt;
+  std::optional<std::string> LiteralText(const ElementRecord& element, LineRange lines) const {
+    if (OccurrencesIn(element, lines).empty()) return std::nullopt;
     return CountedName(std::ssize(element.Occurrences), element);
   }
 
-  std::optional<std::string> ObjectVariableText(const ElementRecord& element) const {
-    if (criteria_.DuplicatesView && element.Definitions.size() < 2) return std::nullopt;
+  std::optional<std::string> ObjectVariableText(const ElementRecord& element,
+                                                LineRange lines) const {
     const auto qualifies = [&](const Occurrence& occurrence) {
       return occurrence.Code == Code::ObjectVariable && Counts(element, occurrence);
     };
-    return CountedName(std::ranges::count_if(OccurrencesIn(element, lines_), qualifies), element);
+    return CountedName(std::ranges::count_if(OccurrencesIn(element, lines), qualifies), element);
   }
 
   bool IsUndefined(ElementId id) const {
@@ -70,16 +90,14 @@ class ElementScreen {
            std::ranges::any_of(element.Occurrences, denotesNothing);
   }
 
-  bool IsListed(const ElementRecord& element) const {
-    if (element.IsLiteral()) return false;
-    if (criteria_.UnrefView() && !HasUnreferencedDefinition(element)) return false;
+  bool IsListed(const ElementRecord& element, LineRange lines) const {
     if (criteria_.CategoryCode == Category::Objects) {
       return tables_.IsClassName(element.Name) || tables_.ItsObject(element.Name);
     }
     if (ListsEveryName()) return true;
 
     int wanted = criteria_.DuplicatesView ? 2 : 1;
-    for (const Occurrence& occurrence : OccurrencesIn(element, lines_)) {
+    for (const Occurrence& occurrence : OccurrencesIn(element, lines)) {
       if (!Counts(element, occurrence)) continue;
       if (criteria_.DuplicatesView && occurrence.Code == Code::Parameter) continue;
       if (--wanted == 0) return true;
@@ -113,7 +131,6 @@ class ElementScreen {
 
   const RunTables& tables_;
   const Criteria& criteria_;
-  LineRange lines_;
 };
 
 std::vector<ListEntry> Keywords(const RunTables& tables, const Scope& scope) {
@@ -155,6 +172,19 @@ std::vector<ListEntry> UndefinedObjects(const RunTables& tables) {
   return entries;
 }
 
+/// Whether a file's list can hold only elements that occur in the file.
+bool ListsOnlyWhatOccursInTheScope(Category category) {
+  switch (category) {
+    case Category::CommentLines:
+    case Category::KeyWords:
+    case Category::Unresolved:
+    case Category::UndefinedObjects:
+    case Category::UndefinedVariables:
+    case Category::Objects: return false;
+    default: return true;
+  }
+}
+
 std::vector<ListEntry> Sorted(std::vector<ListEntry> entries) {
   SortEntries(entries);
   return entries;
@@ -180,13 +210,45 @@ std::vector<ListEntry> Screening::ScreenEntries(const Criteria& criteria) const 
     default: break;
   }
   const ElementScreen screen(tables_, criteria);
+  const LineRange lines = criteria.Scope.Lines(tables_);
   std::vector<ListEntry> entries;
   for (const ElementId id : order_) {
-    if (auto text = screen.TextOf(id)) entries.push_back({std::move(*text), static_cast<int>(id)});
+    if (auto text = screen.TextOf(id, lines)) {
+      entries.push_back({std::move(*text), static_cast<int>(id)});
+    }
   }
   // A count in front of the names changes their order.
   if (criteria.DuplicatesView) SortEntries(entries);
   return entries;
+}
+
+std::vector<std::vector<ListEntry>> Screening::ScreenEntriesByModule(Criteria criteria) const {
+  std::vector<std::vector<ListEntry>> byModule(tables_.ModuleCount());
+  // As for any one file: without a file, some lists hold every name.
+  criteria.Scope = {.SelModule = 0};
+  const ElementScreen screen(tables_, criteria);
+  if (ListsOnlyWhatOccursInTheScope(criteria.CategoryCode)) {
+    // An element that occurs in many files is looked at as a whole only once.
+    std::vector<ElementId> listable;
+    std::ranges::copy_if(order_, std::back_inserter(listable),
+                         [&](ElementId id) { return screen.MayList(tables_.MemTable[id]); });
+    const std::vector<std::vector<ElementId>> elements = ElementsByModule(tables_, listable);
+    for (ModuleIndex module = 0; module < tables_.ModuleCount(); ++module) {
+      const LineRange lines = tables_.ModuleLines(module);
+      for (const ElementId id : elements[module]) {
+        if (auto text = screen.TextIn(id, lines)) {
+          byModule[module].push_back({std::move(*text), static_cast<int>(id)});
+        }
+      }
+    }
+    if (criteria.DuplicatesView) std::ranges::for_each(byModule, SortEntries);
+    return byModule;
+  }
+  for (ModuleIndex module = 0; module < tables_.ModuleCount(); ++module) {
+    criteria.Scope = {.SelModule = module};
+    byModule[module] = ScreenEntries(criteria);
+  }
+  return byModule;
 }
 
 }  // namespace quilmar

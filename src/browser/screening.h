@@ -30,6 +30,10 @@ class Screening {
   /// The entries in the list's order. Comment lines have none: they fill the grid.
   std::vector<ListEntry> ScreenEntries(const Criteria& criteria) const;
 
+  /// For each file, by module, what `ScreenEntries` gives with the file chosen in `criteria`. Where
+  /// a file lists only what occurs in it, each name is screened only for the files where it occurs.
+  std::vector<std::vector<ListEntry>> ScreenEntriesByModule(Criteria criteria) const;
+
  private:
   const RunTables& tables_;
   std::vector<ElementId> order_;

@@ -25,13 +25,13 @@ std::error_code DiskOperations::Link(const Path& from, const Path& to) {
 }
 
 std::error_code DiskOperations::Replace(const Path& from, const Path& to) {
-  std::error_code error;
-  std::filesystem::rename(from, to, error);
-  return error;
+  return ReplaceFile(from, to);
 }
 
 std::error_code DiskOperations::Remove(const Path& path) { return RemoveFile(path); }
 
-void DiskOperations::RemoveStaleDrafts(const Path& folder) { quilmar::RemoveStaleDrafts(folder); }
+void DiskOperations::RemoveStaleDrafts(const Path& folder) {
+  if (cleared_.insert(folder).second) quilmar::RemoveStaleDrafts(folder);
+}
 
 }  // namespace quilmar

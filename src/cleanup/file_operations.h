@@ -1,6 +1,7 @@
 /// Everything that a removal does to the file system, so that a test can make each step fail.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -45,6 +46,11 @@ class DiskOperations : public FileOperations {
   std::error_code Replace(const Path& from, const Path& to) override;
   std::error_code Remove(const Path& path) override;
   void RemoveStaleDrafts(const Path& folder) override;
+
+ private:
+  /// What an ended process left in a folder is gone once this has looked; a folder with many source
+  /// files is not read again for each of them.
+  std::set<Path> cleared_;
 };
 
 }  // namespace quilmar

@@ -85,10 +85,6 @@ class FootprintFinder {
     if (statements_[stretch.Last].BrokenOff) {
       return stretch.Lines.End == std::ssize(lines_) ? Verdict::Unfinished : Verdict::UnclearEnd;
     }
-    // To another program a stray carriage return may end the line, and code may follow it.
-    for (int line = stretch.Lines.Begin; line < stretch.Lines.End; ++line) {
-      if (Contains(lines_[line].Text, '\r')) return Verdict::UnclearEnd;
-    }
     return std::nullopt;
   }
 

@@ -49,7 +49,7 @@ struct Statement {
 
 struct SourceLine {
   std::string_view Text;
-  /// CR LF or LF; at the end of the file, possibly nothing.
+  /// CR LF, LF or CR; at the end of the file, possibly nothing.
   std::string_view LineEnd;
   bool Directive = false;
 };

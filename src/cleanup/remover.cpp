@@ -4,6 +4,7 @@
 #include <ctime>
 #include <utility>
 
+#include "browser/occurrences.h"
 #include "cleanup/messages.h"
 #include "cleanup/replace_source.h"
 #include "cleanup/rewrite.h"
@@ -152,8 +153,11 @@ void Remover::MarkRemoved(const Request& request, const Rewrite& rewrite) {
   // A routine takes its own constants, variables and labels with it.
   const FileHistory& history = histories_[request.Module];
   const LineRange lines = tables_.ModuleLines(request.Module);
-  for (ElementRecord& element : tables_.MemTable) {
-    MarkDefinitions(element, lines, [&](const Occurrence& occurrence) {
+  // Looking at only those elements that occur in the file keeps many removals from many files
+  // linear in their number.
+  if (elementsByModule_.empty()) elementsByModule_ = ElementsByModule(tables_, tables_.MemIndex);
+  for (const ElementId id : elementsByModule_[request.Module]) {
+    MarkDefinitions(tables_.MemTable[id], lines, [&](const Occurrence& occurrence) {
       return !history.LineNow(tables_.Listing.ItemData(occurrence.Line));
     });
   }

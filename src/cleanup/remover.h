@@ -55,6 +55,8 @@ class Remover {
   std::function<void()> rescreen_;
   /// By module.
   std::vector<FileHistory> histories_;
+  /// By module, once a removal needs them.
+  std::vector<std::vector<ElementId>> elementsByModule_;
 };
 
 }  // namespace quilmar

@@ -31,9 +31,11 @@ class Draft {
   /// draft keeps its first name too, a process that is killed leaves nothing that the next removal
   /// cannot tell for its own; only where there are no links is the draft renamed.
   std::error_code NameAs(const std::string& name) {
-    for (int number = 1;; ++number) {
+    constexpr int MostNumbers = 1000;
+    std::error_code error = make_error_code(std::errc::file_exists);
+    for (int number = 1; number <= MostNumbers && error == std::errc::file_exists; ++number) {
       const Path wanted = number == 1 ? name : name + "-" + std::to_string(number);
-      std::error_code error = files_.Link(path_, wanted);
+      error = files_.Link(path_, wanted);
       if (!error) name_ = wanted;
       if (error && error != std::errc::file_exists) {
         error = files_.Rename(path_, wanted);
@@ -42,8 +44,8 @@ class Draft {
           name_ = wanted;
         }
       }
-      if (error != std::errc::file_exists) return error;
     }
+    return error;
   }
 
   /// Under its own name.

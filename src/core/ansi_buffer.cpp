@@ -23,9 +23,12 @@ void clsAnsiBuffer::Load(std::string text) {
   Clear();
   fileName_ = Untitled;
   text_ = std::move(text);
-  IndexIt(0, 0, text_);
+  IndexIt(0, 0, text_.size());
   if (LacksFinalLineEnd()) lines_.push_back({text_.size()});
-  if (!lines_.empty() && WholeLine(0).substr(Line(0).size()) == "\n") lineEnd_ = "\n";
+  if (!lines_.empty()) {
+    const std::string_view end = WholeLine(0).substr(Line(0).size());
+    if (end == "\n" || end == "\r") lineEnd_ = end == "\n" ? "\n" : "\r";
+  }
   SortAll();
 }
 
@@ -43,9 +46,12 @@ void clsAnsiBuffer::Append(std::string_view first, std::string_view second, int 
     text_ += lineEnd_;
     lines_.back().End = text_.size();
   }
+  // After a lone CR, an LF would make one line end with it and leave no line for the new one.
+  const bool joins =
+      first.empty() && second.empty() && text_.ends_with('\r') && lineEnd_.starts_with('\n');
   text_ += first;
   text_ += second;
-  text_ += lineEnd_;
+  text_ += joins ? "\r" : lineEnd_;
   newIndex_ = ListCount();
   lines_.push_back({text_.size(), itemData});
   if (sorted_) SortByIndex(newIndex_);
@@ -66,8 +72,7 @@ void clsAnsiBuffer::AddItem(std::string_view text, std::optional<int> line, int 
 std::string_view clsAnsiBuffer::Line(int line) const {
   if (!Has(line)) return {};
   std::string_view text = WholeLine(line);
-  if (text.ends_with('\n')) text.remove_suffix(text.ends_with(CrLf) ? 2 : 1);
-  return text;
+  return TakeLine(text);
 }
 
 std::string_view clsAnsiBuffer::WholeLine(int line) const {
@@ -123,8 +128,8 @@ void clsAnsiBuffer::Replace(std::size_t offset, std::size_t length, std::string_
     last = lines_.back();
     lines_.pop_back();
   }
-  IndexIt(offset, length, text);
   text_.replace(offset, length, text);
+  IndexIt(offset, length, text.size());
   last.End = text_.size();
   if (LacksFinalLineEnd()) lines_.push_back(last);
   SortAll();
@@ -162,18 +167,36 @@ int clsAnsiBuffer::LinesBefore(std::size_t offset) const {
   return static_cast<int>(next - lines_.begin());
 }
 
-void clsAnsiBuffer::IndexIt(std::size_t offset, std::size_t removed, std::string_view inserted) {
-  const auto following = lines_.erase(lines_.begin() + LinesBefore(offset),
-                                      lines_.begin() + LinesBefore(offset + removed));
-  std::for_each(following, lines_.end(),
-                [&](Entry& entry) { entry.End = entry.End - removed + inserted.size(); });
-
-  std::vector<Entry> added;
-  for (std::size_t at = inserted.find('\n'); at != std::string_view::npos;
-       at = inserted.find('\n', at + 1)) {
-    added.push_back({offset + at + 1});
+void clsAnsiBuffer::IndexIt(std::size_t offset, std::size_t removed, std::size_t inserted) {
+  // Where an old line end is now, if it is still there.
+  const auto moved = [&](const Entry& entry) -> std::optional<std::size_t> {
+    if (entry.End <= offset) return entry.End;
+    if (entry.End <= offset + removed) return std::nullopt;
+    return entry.End - removed + inserted;
+  };
+  // A CR before the edit and an LF after it may have come together or apart, so the lines are cut
+  // anew from the one before the edit to the first line end after it. Each takes what went with
+  // the last old line end that now falls within it.
+  const int first = offset == 0 ? 0 : LinesBefore(offset - 1);
+  std::size_t at = first == 0 ? 0 : lines_[first - 1].End;
+  auto old = lines_.begin() + first;
+  std::vector<Entry> cut;
+  for (std::string_view rest = std::string_view(text_).substr(at);
+       at <= offset + inserted && !rest.empty();) {
+    const std::size_t before = rest.size();
+    if (TakeLine(rest).size() == before) break;  // a last line without a line end
+    at += before - rest.size();
+    Entry& entry = cut.emplace_back(Entry{at});
+    for (; old != lines_.end() && moved(*old).value_or(0) <= at; ++old) {
+      if (moved(*old)) entry = {at, old->ItemData, old->Deleted};
+    }
   }
-  lines_.insert(following, added.begin(), added.end());
+  // The old line ends that are left lie beyond the edit, unless the text now ends without one.
+  const auto gone = std::remove_if(
+      old, lines_.end(), [&](const Entry& entry) { return moved(entry).value_or(0) <= at; });
+  std::for_each(old, gone, [&](Entry& entry) { entry.End = *moved(entry); });
+  lines_.erase(gone, lines_.end());
+  lines_.insert(lines_.erase(lines_.begin() + first, old), cut.begin(), cut.end());
 }
 
 bool clsAnsiBuffer::SortsBefore(int line, int other) const {

@@ -16,8 +16,8 @@ namespace quilmar {
 
 enum class SortDirection { Ascending, Descending };
 
-/// A text, byte for byte as it was loaded, that can be read like a list box. A line ends with CR LF
-/// or LF, and its item data and deleted mark stay with it through every edit.
+/// A text, byte for byte as it was loaded, that can be read like a list box. A line ends with CR
+/// LF, LF or a lone CR, and its item data and deleted mark stay with it through every edit.
 ///
 /// A `line` counts in the order of the text. A `row` counts in the order of display, which is the
 /// same unless the buffer is sorted. One that is outside the buffer throws std::out_of_range,
@@ -129,13 +129,15 @@ class clsAnsiBuffer {
   };
 
   bool Has(int index) const { return index >= 0 && index < ListCount(); }
-  bool LacksFinalLineEnd() const { return !text_.empty() && text_.back() != '\n'; }
+  bool LacksFinalLineEnd() const {
+    return !text_.empty() && text_.back() != '\n' && text_.back() != '\r';
+  }
 
   /// How many lines end at or before `offset`.
   int LinesBefore(std::size_t offset) const;
 
-  /// Brings the index up to date after `removed` bytes at `offset` gave way to `inserted`.
-  void IndexIt(std::size_t offset, std::size_t removed, std::string_view inserted);
+  /// Brings the index up to date after `removed` bytes at `offset` gave way to `inserted` bytes.
+  void IndexIt(std::size_t offset, std::size_t removed, std::size_t inserted);
 
   bool SortsBefore(int line, int other) const;
   void SortByIndex(int line);

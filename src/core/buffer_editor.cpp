@@ -20,7 +20,9 @@ constexpr int DefaultSpacing = 2;
 /// Other programs put their own line ends on the clipboard.
 std::string WithLineEnds(std::string_view text, std::string_view lineEnd) {
   std::string converted;
-  while (Contains(text, '\n')) converted.append(TakeLine(text)).append(lineEnd);
+  while (text.find_first_of("\r\n") != std::string_view::npos) {
+    converted.append(TakeLine(text)).append(lineEnd);
+  }
   return converted.append(text);
 }
 

@@ -8,7 +8,7 @@ void TextToListbox(std::string_view text, std::vector<std::string>& entries, Pro
   constexpr std::size_t LongestLoneLine = 255;
   if (text.empty()) return;
   entries.clear();
-  if (text.size() > LongestLoneLine && !Contains(text, '\n')) {
+  if (text.size() > LongestLoneLine && text.find_first_of("\r\n") == std::string_view::npos) {
     user.Message("This is not a text file");
     return;
   }

@@ -21,8 +21,21 @@ void SortUnique(std::vector<std::string>& names) {
   names.erase(std::unique(names.begin(), names.end(), EqualsNoCase), names.end());
 }
 
+/// Whether `text` looks like UTF-16 without its byte-order mark: in the code of a program nearly
+/// every character is one of the first 256, so that every second byte is NUL. A NUL has no place in
+/// a text file of the code page, where it is rare even in noise.
+bool LooksLikeUtf16(std::string_view text) {
+  constexpr std::size_t Sample = 4096;
+  text = text.substr(0, std::min(text.size(), Sample) & ~std::size_t{1});
+  std::array<std::size_t, 2> nuls{};
+  for (std::size_t at = 0; at < text.size(); ++at) nuls[at % 2] += text[at] == '\0' ? 1 : 0;
+  const std::size_t pairs = text.size() / 2;
+  return pairs > 0 &&
+         std::ranges::any_of(nuls, [&](std::size_t count) { return 2 * count > pairs; });
+}
+
 bool IsUtf16(std::string_view text) {
-  return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+  return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || LooksLikeUtf16(text);
 }
 
 /// What a module's header says, before it is entered into the tables.

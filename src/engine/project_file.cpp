@@ -26,6 +26,20 @@ bool IsTailOfKey(std::string_view key, std::string_view line) {
   return at != None && at > 0 && line[at - 1] != ' ';
 }
 
+/// Whether the line holds `key` at its start or after a blank.
+bool IsKey(std::string_view key, std::string_view line) {
+  return Contains(line, key) && !IsTailOfKey(key, line);
+}
+
+/// A text of the project file for a message, with each NUL shown as such.
+std::string Readable(std::string_view ansi) {
+  std::string text;
+  for (std::size_t nul; (nul = ansi.find('\0')) != None; ansi.remove_prefix(nul + 1)) {
+    text.append(AnsiToUtf8(ansi.substr(0, nul))).append("<NUL>");
+  }
+  return text.append(AnsiToUtf8(ansi));
+}
+
 /// Type=OleDll, Type=OleExe and Type=Control make a component; Type=Exe does not.
 bool IsComponentType(std::string_view line) {
   if (!line.starts_with("Type=")) return false;
@@ -52,15 +66,24 @@ class ProjectReader {
   }
 
   void ReadGroup(const Path& path) {
+    // The startup project stands on a line of its own, and may be named on a Project= line too.
+    std::unordered_set<std::string> asStartup;
+    std::unordered_set<std::string> asMember;
     for (const std::string& line : Lines(path)) {
-      const std::optional<std::string_view> name = After("Project=", line);
-      if (!name || IsTailOfKey("Project=", line)) continue;
-      if (const Path project = LocateFile(path.parent_path(), Unquoted(*name));
-          FileExists(project)) {
-        ReadProject(project);
-      } else {
+      const bool startup = IsKey("StartupProject=", line);
+      if (!startup && !IsKey("Project=", line)) continue;
+      const std::string_view name =
+          Unquoted(*After(startup ? "StartupProject=" : "Project=", line));
+      if (RefusedForNul(name, line)) continue;
+      const Path project = LocateFile(path.parent_path(), name);
+      if (!FileExists(project)) {
         prompts_.Message("unidentified :" + project.string());
+        continue;
       }
+      const std::string identity = FileIdentity(project);
+      if ((startup ? asMember : asStartup).contains(identity)) continue;
+      (startup ? asStartup : asMember).insert(identity);
+      ReadProject(project);
     }
   }
 
@@ -73,7 +96,6 @@ class ProjectReader {
       prompts_.Message(error.message() + "\r\nFileName:" + path.string());
       return {};
     }
-    std::ranges::replace(text, '\r', '\n');
     std::vector<std::string> lines;
     for (std::string_view rest = text; !rest.empty();) lines.emplace_back(TakeLine(rest));
     return lines;
@@ -88,9 +110,17 @@ class ProjectReader {
       InsertSorted(info_.ProjectNames, Unquoted(*After("Name=", line)));
     } else if (const auto assignments = After("CondComp=", line)) {
       AddSwitches(Unquoted(*assignments));
-    } else if (const auto name = MemberName(line)) {
+    } else if (const auto name = MemberName(line); name && !RefusedForNul(Unquoted(*name), line)) {
       AddMember(LocateFile(folder, Unquoted(*name)), line);
     }
+  }
+
+  /// The system would read such a name only up to its NUL, and so take it for another file.
+  bool RefusedForNul(std::string_view name, std::string_view line) {
+    if (!Contains(name, '\0')) return false;
+    prompts_.Message("not identified:" + Readable(name) + "\r\n" + Readable(line) +
+                     "\r\nThe name holds a NUL character, which no file name can.");
+    return true;
   }
 
   void AddSwitches(std::string_view assignments) {

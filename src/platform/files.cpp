@@ -22,8 +22,19 @@ using FileStatus = struct stat;
 
 constexpr mode_t NewFileMode = 0666;
 
+/// The system reads a path only up to its first NUL, so that such a path would name another file:
+/// the calls below fail for it as for a name that is not allowed, and do nothing.
+bool NamesNoFile(const Path& path) {
+  if (!Contains(path.native(), '\0')) return false;
+  errno = EINVAL;
+  return true;
+}
+
+std::error_code NotAllowedName() { return make_error_code(std::errc::invalid_argument); }
+
 /// Never waits, as opening a pipe would, and is not passed on to the editor.
 Descriptor Open(const Path& path, int flags) {
+  if (NamesNoFile(path)) return Descriptor();
   return Descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, NewFileMode));
 }
 
@@ -57,14 +68,18 @@ std::error_code WriteAll(const Descriptor& file, std::string_view bytes) {
 
 constexpr std::string_view DraftPrefix = ".quilmar-";
 
-/// Makes a new file in `folder` and leaves its path in `draft`.
+/// Makes a new file in `folder` and leaves its path in `draft`. The names of this process's drafts
+/// are taken only by drafts that it has not yet cleared away, of which there are never many.
 Descriptor CreateDraft(const Path& folder, Path& draft) {
-  for (int attempt = 0;; ++attempt) {
+  constexpr int MostAttempts = 1000;
+  for (int attempt = 0; attempt < MostAttempts; ++attempt) {
     draft = folder /
             (std::string(DraftPrefix) + std::to_string(getpid()) + "-" + std::to_string(attempt));
     Descriptor file = Open(draft, O_WRONLY | O_CREAT | O_EXCL);
     if (file.IsOpen() || errno != EEXIST) return file;
   }
+  errno = EEXIST;
+  return Descriptor();
 }
 
 /// As far as the user's rights and the file system allow.
@@ -109,7 +124,7 @@ std::string DateText(std::time_t time) {
 
 bool FileExists(const Path& path) {
   FileStatus status{};
-  return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+  return !NamesNoFile(path) && stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
 std::error_code ReadFile(const Path& path, std::string& bytes) {
@@ -132,7 +147,7 @@ std::error_code ReadFile(const Path& path, std::string& bytes) {
 
 Path FollowLinks(Path path) {
   constexpr int MostLinks = 40;
-  for (int followed = 0; followed < MostLinks; ++followed) {
+  for (int followed = 0; followed < MostLinks && !NamesNoFile(path); ++followed) {
     std::error_code notALink;
     const Path target = fs::read_symlink(path, notALink);
     if (notALink) break;
@@ -143,7 +158,7 @@ Path FollowLinks(Path path) {
 
 std::error_code CheckWritable(const Path& path) {
   FileStatus status{};
-  if (stat(path.c_str(), &status) != 0) return LastError();
+  if (NamesNoFile(path) || stat(path.c_str(), &status) != 0) return LastError();
   if (const std::error_code error = RequireOrdinaryFile(status)) return error;
   if (access(path.c_str(), W_OK) != 0) return LastError();
   // The system lets root write anything, but a file that is marked read-only is meant to be.
@@ -187,7 +202,7 @@ std::error_code WriteCopy(const Path& path, std::string_view bytes, const Path& 
   Path draft;
   std::error_code error = WriteDraft(path.parent_path(), bytes, model, draft);
   if (error) return error;
-  fs::rename(draft, path, error);
+  error = ReplaceFile(draft, path);
   if (error) RemoveFile(draft);
   return error;
 }
@@ -206,10 +221,19 @@ bool AppendLine(const Path& path, std::string_view text) {
 }
 
 std::error_code RemoveFile(const Path& path) {
+  if (NamesNoFile(path)) return NotAllowedName();
   return unlink(path.c_str()) == 0 || errno == ENOENT ? std::error_code() : LastError();
 }
 
+std::error_code ReplaceFile(const Path& from, const Path& to) {
+  if (NamesNoFile(from) || NamesNoFile(to)) return NotAllowedName();
+  std::error_code error;
+  fs::rename(from, to, error);
+  return error;
+}
+
 std::error_code RenameFile(const Path& from, const Path& to) {
+  if (NamesNoFile(from) || NamesNoFile(to)) return NotAllowedName();
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
   if (errno != EINVAL && errno != ENOSYS) return LastError();
   // Some network file systems cannot refuse by themselves.
@@ -220,6 +244,7 @@ std::error_code RenameFile(const Path& from, const Path& to) {
 }
 
 std::error_code LinkFile(const Path& from, const Path& to) {
+  if (NamesNoFile(from) || NamesNoFile(to)) return NotAllowedName();
   return link(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
 }
 

@@ -1,5 +1,5 @@
 /// Whole-file operations. None of them throws: a failure comes back as an error code, whose
-/// `message()` is the text for the user.
+/// `message()` is the text for the user. A path that holds a NUL names no file to any of them.
 #pragma once
 
 #include <ctime>
@@ -48,6 +48,9 @@ bool AppendLine(const Path& path, std::string_view text);
 
 /// Deletes the file for good. That it is already gone is no failure.
 std::error_code RemoveFile(const Path& path);
+
+/// Puts the file at `from` in the place of `to` in one step.
+[[nodiscard]] std::error_code ReplaceFile(const Path& from, const Path& to);
 
 /// Fails rather than replace a file that is already at `to`.
 [[nodiscard]] std::error_code RenameFile(const Path& from, const Path& to);

@@ -26,8 +26,13 @@ std::string_view ValueOf(std::string_view entry) {
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-/// The line end that takes up this many bytes.
-std::string_view LineEnd(std::size_t length) { return CrLf.substr(CrLf.size() - length); }
+/// The line end that `TakeLine` took off after `line`, which stands at the start of `read`.
+std::string_view LineEnd(std::string_view read, std::string_view line) {
+  const std::string_view end = read.substr(line.size(), std::min<std::size_t>(read.size(), 2));
+  if (end.starts_with(CrLf)) return CrLf;
+  if (end.starts_with('\r')) return "\r";
+  return end.starts_with('\n') ? Lf : "";
+}
 
 }  // namespace
 
@@ -36,10 +41,9 @@ IniFile::IniFile(std::string_view bytes) {
   bytes.remove_prefix(byteOrderMark_.size());
   std::string section;
   while (!bytes.empty()) {
-    const std::size_t before = bytes.size();
+    const std::string_view read = bytes;
     const std::string_view text = TakeLine(bytes);
-    const Line& line =
-        lines_.emplace_back(Classify(text, LineEnd(before - bytes.size() - text.size()), section));
+    const Line& line = lines_.emplace_back(Classify(text, LineEnd(read, text), section));
     section = line.Section;
     if (line.Is == Kind::Entry) values_[section].try_emplace(line.Key, ValueOf(text));
   }
@@ -90,7 +94,8 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
 
 IniFile::Lines::iterator IniFile::Insert(Lines::iterator place, std::string_view text,
                                          const std::string& section) {
-  const std::string_view end = !lines_.empty() && lines_.front().End == Lf ? Lf : CrLf;
+  const std::string_view end =
+      lines_.empty() || lines_.front().End.empty() ? CrLf : lines_.front().End;
   if (place != lines_.begin() && std::prev(place)->End.empty()) std::prev(place)->End = end;
   return lines_.insert(place, Classify(text, end, section));
 }

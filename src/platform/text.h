@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quilmar {
 
@@ -74,12 +75,24 @@ bool LessNoCase(std::string_view a, std::string_view b);
 /// `number` in decimal with leading zeros up to `digits`; wider numbers are written in full.
 std::string ZeroPadded(long long number, int digits = 4);
 
-/// Takes the first line off `text` and returns it without its CR LF or LF.
+/// Takes the first line off `text` and returns it without its line end: CR LF, LF or a lone CR,
+/// as each editor that saved the file may have written it. Every text that is read as lines is cut
+/// here, so that a run, its listing and a rewrite count the same lines.
 constexpr std::string_view TakeLine(std::string_view& text) {
-  const std::size_t end = text.find('\n');
-  std::string_view line = text.substr(0, end);
-  text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+  // Each kind of end is looked for only a short way ahead at a time, so that a text that has none
+  // of one kind is still read in time linear in its length.
+  constexpr std::size_t Ahead = 256;
+  std::size_t end = std::string_view::npos;
+  for (std::size_t from = 0; end == std::string_view::npos && from < text.size(); from += Ahead) {
+    const std::string_view part = text.substr(from, Ahead);
+    const std::size_t lf = part.find('\n');
+    end = std::min(part.substr(0, lf).find('\r'), lf);
+    if (end != std::string_view::npos) end += from;
+  }
+  if (end == std::string_view::npos) return std::exchange(text, {});
+  const std::string_view line = text.substr(0, end);
+  const bool crLf = text.substr(end).starts_with(CrLf);
+  text.remove_prefix(end + (crLf ? 2 : 1));
   return line;
 }
 

@@ -52,6 +52,33 @@ TEST(Categories, FollowTheOptionsOfTheRun) {
   EXPECT_EQ(letters({.OpLevel = Level::Intensive, .DoLiterals = true}), "*KE!CM:LOV#T");
 }
 
+TEST_F(Screen, OneScreeningGivesTheListOfEachFile) {
+  AnalyseProject(ExampleProject());
+  // A name whose only occurrence in a file was removed from it is listed there no longer.
+  Element("MAX_RENEWALS").Occurrences.front().Code = Code::Removed;
+  const Screening screening(*Tables);
+  const auto listed = [](const std::vector<ListEntry>& entries) {
+    std::vector<std::pair<std::string, int>> texts;
+    for (const ListEntry& entry : entries) texts.emplace_back(entry.Text, entry.ItemData);
+    return texts;
+  };
+  for (const Category category : OfferedCategories(Tables->Options)) {
+    for (const RefView view : OfferedViews(category)) {
+      for (const bool duplicates : {false, true}) {
+        Criteria criteria{category, {}, view, duplicates};
+        const auto byModule = screening.ScreenEntriesByModule(criteria);
+        ASSERT_EQ(std::ssize(byModule), Tables->ModuleCount());
+        for (ModuleIndex module = 0; module < Tables->ModuleCount(); ++module) {
+          criteria.Scope = {.SelModule = module};
+          EXPECT_EQ(listed(byModule[module]), listed(screening.ScreenEntries(criteria)))
+              << Letter(category) << " in view " << static_cast<int>(view) << " of module "
+              << module << (duplicates ? ", duplicates" : "");
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Screen, ListsTheExampleByCategory) {
   AnalyseProject(ExampleProject());
   const std::vector<std::pair<Category, Texts>> cases = {

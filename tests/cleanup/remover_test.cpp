@@ -33,6 +33,8 @@ class WatchedDisk : public DiskOperations {
  public:
   std::function<std::error_code()> Before = [] { return std::error_code(); };
   std::function<void()> After = [] {};
+  /// Whether every name that a file is to be given is taken already.
+  bool NamesTaken = false;
 
   std::error_code Read(const Path& path, std::string& bytes) override {
     return Try([&] { return DiskOperations::Read(path, bytes); });
@@ -44,6 +46,7 @@ class WatchedDisk : public DiskOperations {
     return Try([&] { return DiskOperations::WriteDraft(model, bytes, draft); });
   }
   std::error_code Rename(const Path& from, const Path& to) override {
+    if (NamesTaken) return make_error_code(std::errc::file_exists);
     return Try([&] { return DiskOperations::Rename(from, to); });
   }
   std::error_code Replace(const Path& from, const Path& to) override {
@@ -53,6 +56,7 @@ class WatchedDisk : public DiskOperations {
     return Try([&] { return DiskOperations::Remove(path); });
   }
   std::error_code Link(const Path& from, const Path& to) override {
+    if (NamesTaken) return make_error_code(std::errc::file_exists);
     return Try([&] { return DiskOperations::Link(from, to); });
   }
 
@@ -358,6 +362,15 @@ TEST_F(Removal, ADiskThatFillsUpMidwayLeavesTheFileUntouched) {
   }
   EXPECT_THAT(User.Messages, ElementsAre(StartsWith("Cannot replace " + File.string())));
   EXPECT_EQ(Slurp(File), Kept + Dead);
+  EXPECT_THAT(Folder(), ElementsAre("a.bas"));
+}
+
+TEST_F(Removal, StopsLookingForANameForTheOldVersionWhereNoneIsFree) {
+  Given(Kept + Dead);
+  Disk.NamesTaken = true;
+  Remove(Category::Routines, "Dead", 0, {true, false, true});
+  EXPECT_THAT(User.Questions, testing::Contains(HasSubstr("cannot be put in the trash")));
+  EXPECT_EQ(Slurp(File), Kept);
   EXPECT_THAT(Folder(), ElementsAre("a.bas"));
 }
 

@@ -50,8 +50,7 @@ class Rewriting : public testing::Test, public Analysis {
   void Check(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.Title);
-      Check(c, "\n");
-      Check(c, CrLf);
+      for (const std::string_view lineEnd : {"\n", "\r\n", "\r"}) Check(c, lineEnd);
     }
   }
 
@@ -154,8 +153,6 @@ TEST_F(Rewriting, DeclarationsGoOnlyWithAllThatSharesTheirLines) {
     {"other statements", Code::PublicConstant,
      {{"A", 0, Verdict::SharesLine}, {"B", 1, Verdict::SharesLine}, {"C", 2, Verdict::SharesLine}},
      "Const A = 1: Dim n\nAgain: Const B = 2\n10 Const C = 3\n"},
-    {"a stray carriage return", Code::PublicConstant, {{"A", 0, Verdict::UnclearEnd}},
-     "Const A = 1 ' one\rConst B = 2\n"},
     {"continued beyond the end of the file", Code::PublicConstant,
      {{"A", 0, Verdict::Withheld}, {"B", 1, Verdict::Unfinished}},
      "Const A = 1\nConst B = _\n"},
@@ -187,6 +184,14 @@ TEST_F(Rewriting, AttributesGoWithWhatTheyDescribe) {
 }
 
 // clang-format on
+
+TEST_F(Rewriting, EachLineKeepsItsOwnLineEnd) {
+  const Rewrite rewrite =
+      Remove("Dim a\rConst A = 1 ' one\rSub Dead()\n Beep\rEnd Sub\r\nDim b\n\r", Code::Routine,
+             {{"Dead", 2}});
+  EXPECT_EQ(rewrite.Bytes, "Dim a\rConst A = 1 ' one\rDim b\n\r");
+  EXPECT_EQ(Remove(rewrite.Bytes, Code::PublicConstant, {{"A", 1}}).Bytes, "Dim a\rDim b\n\r");
+}
 
 TEST_F(Rewriting, ALabelGivesWayToBlanksAndTakesAnEmptyLineWithIt) {
   const Rewrite rewrite = Remove("Fail:\nFail:  \nDone: Beep\nLast: ' note\n", Code::Label,

@@ -33,7 +33,8 @@ TEST(AnsiBuffer, SplitsAtEitherLineEndAndKeepsEveryByte) {
       {"a\r\n", {"a"}},
       {"a\r\nb", {"a", "b"}},
       {"a\nb\r\n\nc\n", {"a", "b", "", "c"}},
-      {"a\rb\r", {"a\rb\r"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\rb\r\n\rc", {"a", "", "b", "", "c"}},
   };
   for (const auto& [text, rows] : cases) {
     const clsAnsiBuffer buffer = Loaded(text);
@@ -75,6 +76,24 @@ TEST(AnsiBuffer, MarksAndItemDataStayWithTheirLines) {
 
   EXPECT_THAT(Rows(buffer), ElementsAre("new", "**deleted**longer", "last"));
   EXPECT_EQ(buffer.ItemData(2), 9);
+}
+
+TEST(AnsiBuffer, ALineKeepsItsMarksWhenItsCrMeetsAnLf) {
+  clsAnsiBuffer buffer = Loaded("a\rb\r\nc");
+  buffer.SetItemData(0, 7);
+  buffer.SetDeleted(1, true);
+
+  buffer.Replace(2, 0, "\n");
+  buffer.Replace(6, 0, "\r");
+  EXPECT_EQ(buffer.Text(), "a\r\nb\r\n\rc");
+  EXPECT_THAT(Rows(buffer), ElementsAre("a", "**deleted**b", "", "c"));
+  EXPECT_EQ(buffer.ItemData(0), 7);
+
+  // An empty line after a lone CR must not become the LF of a CR LF.
+  buffer = Loaded("a\nb\r");
+  buffer.AddItem("");
+  EXPECT_EQ(buffer.Text(), "a\nb\r\r");
+  EXPECT_THAT(Rows(buffer), ElementsAre("a", "b", ""));
 }
 
 TEST(AnsiBuffer, AnyReplacementLeavesTheLinesThatLoadingWould) {

@@ -15,7 +15,7 @@ const SourceFile Form = Designed("Main.frm", "Form", R"(  BeginProperty Font
                                  "Sub Go()\nEnd Sub\n");
 
 TEST_F(Lines, AreNumberedWithinTheirModuleAndKnowTheirPlaceInTheFile) {
-  Analyse({{"a.bas", "Dim a  \r\n\r\n' note\r\n"}, {"b.bas", "\n  123\nSub S()\nEnd Sub"}});
+  Analyse({{"a.bas", "Dim a  \r\n\r\n' note\r\n"}, {"b.bas", "\r  123\rSub S()\r\nEnd Sub"}});
   EXPECT_THAT(Listing(), ElementsAre("0001 Dim a", "0002 ' note", "0001 Sub S()", "0002 End Sub"));
   EXPECT_EQ(Tables->Listing.ItemData(3), 3);
   EXPECT_EQ(Tables->TotalLines, 7);

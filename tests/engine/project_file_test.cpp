@@ -47,12 +47,37 @@ TEST_F(ProjectFile, AGroupKeepsTheSubMainOfAnyOfItsProjects) {
   const std::vector<Path> members = {Work.Write("a/a.bas", ""), Work.Write("b/b.bas", "")};
   Work.Write("a/a.vbp", "Module=a; a.bas\nStartup=\"Sub Main\"\nName=\"Zed\"\n");
   Work.Write("b/b.vbp", "Module=b; b.bas\nStartup=\"(None)\"\nName=\"Able\"\n");
-  const Path group = Work.Write(
-      "all.vbg", "StartupProject=c.vbp\nProject=a\\a.vbp\nProject=gone.vbp\nProject=b\\b.vbp\n");
+  const Path group =
+      Work.Write("all.vbg", "Project=a\\a.vbp\nProject=gone.vbp\nProject=b\\b.vbp\n");
   EXPECT_EQ(ReadGroupFile(group, Project, User), members);
   EXPECT_THAT(Project.StartupObject, HasSubstr("Sub Main"));
   EXPECT_THAT(Project.ProjectNames, ElementsAre("Able", "Zed"));
   EXPECT_THAT(User.Messages, ElementsAre("unidentified :" + (Work / "gone.vbp").string()));
+}
+
+TEST_F(ProjectFile, AGroupReadsItsStartupProjectOnceLikeAnyOther) {
+  const std::vector<Path> members = {Work.Write("s/s.bas", ""), Work.Write("b/b.bas", "")};
+  Work.Write("s/s.vbp", "Module=s; s.bas\nCondComp=\"S = 1\"\n");
+  Work.Write("b/b.vbp", "Module=b; b.bas\nCondComp=\"B = 1\"\n");
+  const Path group = Work.Write("all.vbg",
+                                "VBGROUP 5.0\rStartupProject=s\\s.vbp\rProject=b\\b.vbp\r"
+                                "Project=S\\S.VBP\r StartupProject=gone.vbp\rProject=b\\b.vbp\r");
+  EXPECT_EQ(ReadGroupFile(group, Project, User), members);
+  EXPECT_THAT(Project.CondCompList, ElementsAre("S = 1", "B = 1", "B = 1"));
+  EXPECT_THAT(User.Messages, ElementsAre("unidentified :" + (Work / "gone.vbp").string()));
+}
+
+TEST_F(ProjectFile, ANameThatHoldsANulIsRefusedAndShown) {
+  using namespace std::string_literals;
+  const Path file = Work.Write("m.bas", "");
+  Work.Write("App.vbp", "Module=M; m.bas\0x.bas\nForm=m.bas\0\nModule=M; m.bas\n"s);
+  const Path group = Work.Write("all.vbg", "Project=App.vbp\nProject=App.vbp\0.vbp\n"s);
+  EXPECT_THAT(ReadGroupFile(group, Project, User), ElementsAre(file));
+  const std::string why = "\r\nThe name holds a NUL character, which no file name can.";
+  EXPECT_THAT(User.Messages,
+              ElementsAre("not identified:m.bas<NUL>x.bas\r\nModule=M; m.bas<NUL>x.bas" + why,
+                          "not identified:m.bas<NUL>\r\nForm=m.bas<NUL>" + why,
+                          "not identified:App.vbp<NUL>.vbp\r\nProject=App.vbp<NUL>.vbp" + why));
 }
 
 TEST_F(ProjectFile, AGroupKnowsWhichFilesBelongToComponents) {

@@ -130,14 +130,18 @@ TEST_F(Driver, AnEndlessWithObjectIsNotRecordedAgainForEachMember) {
   EXPECT_EQ(Occurrences("m").size(), 2);
 }
 
-TEST_F(Driver, AUtf16FileIsRefusedByName) {
-  const RunPlan plan = Plan({{"a.bas", "Dim n"}, {"wide.bas", std::string("\xFF\xFEn\0", 4)}});
-  EXPECT_EQ(RunPlanned(plan), RunOutcome::GivenUp);
-  EXPECT_THAT(User.Messages, ElementsAre(HasSubstr("wide.bas\r\nis saved as Unicode")));
+TEST_F(Driver, AUtf16FileIsRefusedByNameWithOrWithoutItsMark) {
+  using namespace std::string_literals;
+  for (const std::string& wide : {"\xFF\xFEn\0"s, "D\0i\0m\0 \0n\0\r\0\n\0"s, "\0D\0i\0m\0 \0n"s}) {
+    User.Messages.clear();
+    const RunPlan plan = Plan({{"a.bas", "Dim n"}, {"wide.bas", wide}});
+    EXPECT_EQ(RunPlanned(plan), RunOutcome::GivenUp);
+    EXPECT_THAT(User.Messages, ElementsAre(HasSubstr("wide.bas\r\nis saved as Unicode")));
+  }
 }
 
 TEST_F(Driver, FilesWithoutCodeAreNotedAndDoNoHarm) {
-  const std::string binary("\x01\xFEz\0i\0m\0 \0n\0\r\0\n\0", 16);
+  const std::string binary("\x01\xFE\0zi\x02m\x7F n\r\n\0", 13);
   Analyse({{"empty.bas", ""},
            {"noise.bas", binary},
            {"cut.frm", "VERSION 5.00\nBegin VB.Fo"},

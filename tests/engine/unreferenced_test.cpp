@@ -58,6 +58,9 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.par
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Scope, Unreferenced, testing::ValuesIn(std::vector<Case>{
   {"LocalHidesModuleVariable", {Program("Dim n 'dead", "Dim n\nn = 1")}},
+  {"CallsOnLinesThatEndInALoneCarriageReturn",
+   {Module("Start.bas", "Sub Main()\r Helper\r Other\rEnd Sub\r"),
+    Module("Util.bas", "Public Sub Helper(): End Sub\r\nSub Other(): End Sub\nSub Gone(): End Sub 'dead")}},
   {"LocalDoesNotReachTheNextRoutine",
    {Program("Sub First()\nConst Size = 1 'dead\nEnd Sub", "First Size")}},
   {"OwnRoutineHidesPublicOne",

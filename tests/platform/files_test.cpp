@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/process.h"
 #include "support/full_disk.h"
 #include "support/sandbox.h"
 
@@ -83,6 +84,39 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(error, std::errc::file_too_large);
   EXPECT_EQ(Slurp(file), "old");
   EXPECT_THAT(NamesIn(folder_.Root()), ElementsAre("a.bas"));
+}
+
+TEST_F(Files, AWriteBeyondTheFileSizeLimitFailsAndDoesNotEndTheProcess) {
+  const Path file = folder_.Write("a.bas", "old");
+  const auto writeUnderALimit = [&] {
+    IgnoreFileSizeLimitSignal();
+    const rlimit limit{4, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(WriteFile(file, "more than fits") == std::errc::file_too_large ? 0 : 1);
+  };
+  EXPECT_EXIT(writeUnderALimit(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Slurp(file), "old");
+}
+
+TEST_F(Files, APathThatHoldsANulNamesNoFile) {
+  const Path file = folder_.Write("a.bas", "old");
+  const Path other = folder_.Write("b.bas", "other");
+  const Path withNul = file.string() + "\0.before-removal"s;
+  const std::errc refused = std::errc::invalid_argument;
+  EXPECT_FALSE(FileExists(withNul));
+  EXPECT_EQ(ReadFile(withNul, bytes_), refused);
+  EXPECT_EQ(WriteFile(withNul, "new"), refused);
+  EXPECT_EQ(CheckWritable(withNul), refused);
+  EXPECT_EQ(LinkFile(other, withNul), refused);
+  EXPECT_EQ(RenameFile(other, withNul), refused);
+  EXPECT_EQ(ReplaceFile(other, withNul), refused);
+  EXPECT_EQ(RemoveFile(withNul), refused);
+  EXPECT_FALSE(AppendLine(withNul, "new"));
+  Path draft;
+  EXPECT_EQ(WriteDraft(folder_.Root().string() + "\0"s, "new", file, draft), refused);
+  EXPECT_EQ(Slurp(file), "old");
+  EXPECT_EQ(Slurp(other), "other");
+  EXPECT_THAT(NamesIn(folder_.Root()), testing::UnorderedElementsAre("a.bas", "b.bas"));
 }
 
 TEST_F(Files, AWriteProtectedFileIsNotReplaced) {

@@ -1,5 +1,8 @@
 #include "platform/paths.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "support/sandbox.h"
@@ -46,6 +49,24 @@ TEST(Paths, NamesFromProjectFilesAreFoundInAnyCase) {
       {folder / "lib/util.bas", folder / "Lib/Util.BAS"},
       {"C:\\Lib\\Util.bas", "C:\\Lib\\Util.bas"}};
   for (const auto& [name, path] : cases) EXPECT_EQ(LocateFile(folder / "App", name), path) << name;
+}
+
+TEST(Paths, ALongNameTakesTimeInProportionToItsLength) {
+  const TempFolder folder;
+  const Path file = folder.Write("a/x.bas", "");
+  std::string missing;
+  std::string wandering;
+  for (int part = 0; part < 50'000; ++part) missing += "a\\";
+  for (int part = 0; part < 10'000; ++part) wandering += "gone\\..\\A\\..\\";
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(LocateFile(folder.Root(), missing + "x.bas").native().size(),
+            folder.Root().native().size() + missing.size() + 6);
+  EXPECT_EQ(LocateFile(folder.Root(), wandering + "A\\X.BAS"), file);
+  std::ranges::replace(missing, '\\', '/');
+  EXPECT_EQ(FullPathName(folder / missing / "../x.bas").native().size(),
+            folder.Root().native().size() + missing.size() - 2 + 6);
+  // Quadratic work would take minutes here.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(Paths, IdentitySeesThroughLinksButNotLetterCase) {

@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "platform/code_page.h"
@@ -31,10 +33,23 @@ TEST(Text, ComparesWithoutCase) {
   EXPECT_FALSE(LessNoCase("A", "a"));
 }
 
-TEST(Text, LinesEndInCrLfOrLf) {
+TEST(Text, LinesEndInCrLfLfOrALoneCr) {
   std::vector<std::string_view> lines;
-  for (std::string_view rest = "a\r\n\nb\rc\nd"; !rest.empty();) lines.push_back(TakeLine(rest));
-  EXPECT_THAT(lines, ElementsAre("a", "", "b\rc", "d"));
+  for (std::string_view rest = "a\r\n\nb\rc\nd\r\re\n\rf\r"; !rest.empty();) {
+    lines.push_back(TakeLine(rest));
+  }
+  EXPECT_THAT(lines, ElementsAre("a", "", "b", "c", "d", "", "e", "", "f"));
+
+  // Quadratic work would take minutes here.
+  for (const char* end : {"\r", "\n"}) {
+    std::string text;
+    for (int line = 0; line < 200'000; ++line) text.append("Dim n").append(end);
+    const auto start = std::chrono::steady_clock::now();
+    int count = 0;
+    for (std::string_view rest = text; !rest.empty(); ++count) TakeLine(rest);
+    EXPECT_EQ(count, 200'000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  }
 }
 
 TEST(Text, ZeroPaddingNeverCuts) {
