@@ -1,6 +1,7 @@
 /// Sets of the objects that a value can hold, as far as the project defines their members.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,6 +24,7 @@ class ObjectSet {
   /// Whether it gained anything.
   bool Add(ObjectAtom atom);
   bool Add(const ObjectSet& other);
+  void Clear() { std::fill(words_.begin(), words_.end(), 0); }
   /// Keeps only what is in `mask`.
   void Keep(const ObjectSet& mask);
 

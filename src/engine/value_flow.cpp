@@ -88,6 +88,7 @@ void ValueFlow::Run() {
   FindWrittenParameters();
   FindNeededUses();
   Compile();
+  PlanUses();
   for (int round = 0; round < MaxRounds; ++round) {
     if (!Round()) {
       converged_ = true;
@@ -100,11 +101,15 @@ void ValueFlow::FindNeededUses() {
   // Only what late uses and the notes read has to be followed.
   needed_.assign(notes_.Members.size(), false);
   for (int use = 0; use < std::ssize(links_); ++use) needed_[use] = links_[use].Late;
+  const auto need = [&](OccurrenceRef occurrence) {
+    if (const auto use = useOf_.find(Key(occurrence)); use != useOf_.end())
+      needed_[use->second] = true;
+  };
   for (const FlowNote& note : notes_.Flows) {
-    for (const OccurrenceRef occurrence : {note.Target, note.Value.Name}) {
-      if (const auto use = useOf_.find(Key(occurrence)); use != useOf_.end())
-        needed_[use->second] = true;
-    }
+    if (note.Value.Kind == ValueKind::Name) need(note.Value.Name);
+    const bool hasTarget = note.Kind != FlowKind::Escape && note.Kind != FlowKind::Expose &&
+                           note.Kind != FlowKind::Pin;
+    if (hasTarget) need(note.Target);
   }
   for (auto use = std::ssize(notes_.Members) - 1; use >= 0; --use) {
     const std::optional<int> qualifier = notes_.Members[use].QualifierUse;
@@ -196,6 +201,13 @@ void ValueFlow::FindExplicitModules() {
 }
 
 void ValueFlow::FindHolders() {
+  firstDefinition_.reserve(static_cast<std::size_t>(tables_.MemTable.Count()));
+  std::size_t count = 0;
+  for (const ElementRecord& element : tables_.MemTable) {
+    firstDefinition_.push_back(count);
+    count += element.Definitions.size();
+  }
+  holderIds_.assign(count, -1);
   for (int number = 0; number < tables_.MemTable.Count(); ++number) {
     const auto element = static_cast<ElementId>(number);
     const std::vector<Definition>& definitions = tables_.MemTable[element].Definitions;
@@ -225,14 +237,16 @@ ValueFlow::HolderId ValueFlow::AddHolder(DefinitionRef definition, const Definit
   }
   const auto id = static_cast<HolderId>(holders_.size());
   holders_.push_back(std::move(holder));
-  holderIds_.emplace(Key(definition), id);
+  holderIds_[firstDefinition_[static_cast<std::size_t>(definition.Element)] +
+             static_cast<std::size_t>(definition.Index)] = id;
   return id;
 }
 
 std::optional<ValueFlow::HolderId> ValueFlow::HolderOf(DefinitionRef definition) const {
-  const auto found = holderIds_.find(Key(definition));
-  if (found == holderIds_.end()) return std::nullopt;
-  return found->second;
+  const HolderId id = holderIds_[firstDefinition_[static_cast<std::size_t>(definition.Element)] +
+                                 static_cast<std::size_t>(definition.Index)];
+  if (id < 0) return std::nullopt;
+  return id;
 }
 
 void ValueFlow::OpenHiddenParameters() {
@@ -459,7 +473,7 @@ void ValueFlow::ValueUses() {
   for (int use = 0; use < std::ssize(notes_.Members); ++use) {
     if (!needed_[use] || links_[use].Denoted) continue;
     qualifiers_[use] = Evaluate(qualifierSources_[use], scratch);
-    values_[use] = UseValue(use, qualifiers_[use]);
+    UseValue(use, qualifiers_[use], values_[use]);
   }
 }
 
@@ -654,72 +668,83 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
   }
 }
 
-ObjectSet ValueFlow::UseValue(int use, const ObjectSet& qualifier) const {
-  const MemberLink& link = links_[use];
-  const MemberUse& member = notes_.Members[use];
-  const bool indexed = tables_[member.Member].Indexed;
-  if (link.Denoted) return ValueOf(*link.Denoted, indexed);
-
-  const std::string_view name = tables_.MemTable[member.Member.Element].Name;
-  ObjectSet value = Special(name, qualifier);
-  if (link.Late) {
-    for (const auto& [module, candidate] : link.Candidates) {
-      if (Covers(use, module)) value.Add(ValueOf(candidate, indexed));
+void ValueFlow::PlanUses() {
+  plans_.resize(notes_.Members.size());
+  for (int use = 0; use < std::ssize(notes_.Members); ++use) {
+    const MemberLink& link = links_[use];
+    if (!needed_[use] || link.Denoted) continue;
+    const MemberUse& member = notes_.Members[use];
+    UsePlan& plan = plans_[use];
+    const std::string_view name = tables_.MemTable[member.Member.Element].Name;
+    plan.Special = static_cast<std::uint8_t>(SpecialName(name));
+    plan.IsObject = EqualsNoCase(name, "Object");
+    plan.IsExtender = EqualsNoCase(name, "Extender");
+    plan.IsItem = EqualsNoCase(name, "Item");
+    plan.AddsControl = EqualsNoCase(name, "Add") &&
+                       EqualsNoCase(tables_.MemTable[member.Qualifier].Name, "Controls");
+    const bool indexed = tables_[member.Member].Indexed;
+    for (const auto& [module, candidate] : link.Candidates)
+      plan.Candidates.push_back(SourceOf(candidate, indexed));
+    if (member.QualifierUse) {
+      if (const auto& denoted = links_[*member.QualifierUse].Denoted)
+        plan.Container = HolderOf(*denoted);
+    } else if (link.QualifierDefinition) {
+      plan.Container = HolderOf(*link.QualifierDefinition);
     }
-    if (IsOutsider(qualifier)) value.Add(EscapedAndForeign());
-    return value;
   }
-  if (link.OfOwnObject) {
-    value.Add(foreign_);
-    return value;
-  }
-  // A member of an object that the project does not define, unless it is a container's item.
-  std::optional<HolderId> container;
-  if (member.QualifierUse) {
-    if (const auto& denoted = links_[*member.QualifierUse].Denoted) container = HolderOf(*denoted);
-  } else if (link.QualifierDefinition) {
-    container = HolderOf(*link.QualifierDefinition);
-  }
-  if (container) value.Add(holders_[*container].Objects);
-  const bool isItem = container && holders_[*container].IsContainer && EqualsNoCase(name, "Item");
-  if (!isItem || value.Has(atoms_.Foreign())) value.Add(EscapedAndForeign());
-  if (EqualsNoCase(name, "Add") &&
-      EqualsNoCase(tables_.MemTable[member.Qualifier].Name, "Controls"))
-    value.Add(sitedControls_);
-  return value;
 }
 
-ObjectSet ValueFlow::Special(std::string_view member, const ObjectSet& qualifier) const {
-  ObjectSet value;
-  switch (SpecialName(member)) {
+void ValueFlow::UseValue(int use, const ObjectSet& qualifier, ObjectSet& value) const {
+  const MemberLink& link = links_[use];
+  const UsePlan& plan = plans_[use];
+  value.Clear();
+  Special(plan, qualifier, value);
+  if (link.Late) {
+    ObjectSet scratch;
+    for (std::size_t at = 0; at < plan.Candidates.size(); ++at) {
+      if (Covers(use, link.Candidates[at].first)) value.Add(Evaluate(plan.Candidates[at], scratch));
+    }
+    if (IsOutsider(qualifier)) value.Add(EscapedAndForeign());
+    return;
+  }
+  if (link.OfOwnObject) {
+    value.Add(atoms_.Foreign());
+    return;
+  }
+  // A member of an object that the project does not define, unless it is a container's item.
+  if (plan.Container) value.Add(holders_[*plan.Container].Objects);
+  const bool isItem = plan.Container && holders_[*plan.Container].IsContainer && plan.IsItem;
+  if (!isItem || value.Has(atoms_.Foreign())) value.Add(EscapedAndForeign());
+  if (plan.AddsControl) value.Add(sitedControls_);
+}
+
+void ValueFlow::Special(const UsePlan& plan, const ObjectSet& qualifier, ObjectSet& value) const {
+  switch (static_cast<Outside>(plan.Special)) {
     // These collections hold nothing but the project's forms, and controls.
-    case Outside::Forms: return forms_;
-    case Outside::Controls: return sitedControls_;
+    case Outside::Forms: value.Add(forms_); return;
+    case Outside::Controls: value.Add(sitedControls_); return;
     case Outside::Parent:
       // A control's parent is a form or a user control; a library object's is its own.
-      value = forms_;
+      value.Add(forms_);
       value.Add(userControls_);
       if (qualifier.Has(atoms_.Foreign())) value.Add(EscapedAndForeign());
-      return value;
+      return;
     case Outside::Container:
-      value = forms_;
+      value.Add(forms_);
       value.Add(controls_);
       if (qualifier.Has(atoms_.Foreign())) value.Add(EscapedAndForeign());
-      return value;
+      return;
     case Outside::None: break;
   }
-  if (EqualsNoCase(member, "Object") || EqualsNoCase(member, "Extender")) {
-    // A user control's own object stands behind what the form holds, and the other way round.
-    const bool own = EqualsNoCase(member, "Object");
-    qualifier.ForEach([&](ObjectAtom atom) {
-      const std::optional<ModuleIndex> module = atoms_.ModuleOf(atom);
-      if (!module || !isUserControl_[*module]) return;
-      if (own && atoms_.IsSited(atom)) value.Add(atoms_.ObjectOf(*module));
-      if (!own && !atoms_.IsSited(atom)) value.Add(atoms_.SitedControl(*module));
-    });
-    if (qualifier.Has(atoms_.Foreign())) value.Add(EscapedAndForeign());
-  }
-  return value;
+  if (!plan.IsObject && !plan.IsExtender) return;
+  // A user control's own object stands behind what the form holds, and the other way round.
+  qualifier.ForEach([&](ObjectAtom atom) {
+    const std::optional<ModuleIndex> module = atoms_.ModuleOf(atom);
+    if (!module || !isUserControl_[*module]) return;
+    if (plan.IsObject && atoms_.IsSited(atom)) value.Add(atoms_.ObjectOf(*module));
+    if (plan.IsExtender && !atoms_.IsSited(atom)) value.Add(atoms_.SitedControl(*module));
+  });
+  if (qualifier.Has(atoms_.Foreign())) value.Add(EscapedAndForeign());
 }
 
 bool ValueFlow::IsOutsider(const ObjectSet& objects) const {
@@ -782,7 +807,12 @@ ObjectSet ValueFlow::ValueOfName(ElementId element, LineIndex line) const {
     value.Add(atoms_.ObjectOf(module));
     return value;
   }
-  if (SpecialName(name) != Outside::None) return Special(name, {});
+  if (SpecialName(name) != Outside::None) {
+    UsePlan plan;
+    plan.Special = static_cast<std::uint8_t>(SpecialName(name));
+    Special(plan, {}, value);
+    return value;
+  }
   const NameRecord& record = tables_.NameOf(element);
   if (!record.Modules.empty()) {
     for (const ModuleIndex each : record.Modules) {

@@ -129,8 +129,22 @@ class ValueFlow {
   ObjectSet ValueOfName(ElementId element, LineIndex line) const;
   ObjectSet ValueOf(const ValueNote& value) const;
   ObjectSet ValueOfOccurrence(OccurrenceRef occurrence) const;
-  ObjectSet UseValue(int use, const ObjectSet& qualifier) const;
-  ObjectSet Special(std::string_view member, const ObjectSet& qualifier) const;
+  /// What a member use that is not bound early needs to tell what it gives.
+  struct UsePlan {
+    std::uint8_t Special = 0;
+    bool IsObject = false;
+    bool IsExtender = false;
+    bool IsItem = false;
+    bool AddsControl = false;
+    /// What each of its candidates gives.
+    std::vector<Source> Candidates;
+    /// The holder that its qualifier names, whose items Item gives.
+    std::optional<HolderId> Container;
+  };
+  void PlanUses();
+  void UseValue(int use, const ObjectSet& qualifier, ObjectSet& value) const;
+  /// Adds what the language gives under the member's name.
+  void Special(const UsePlan& plan, const ObjectSet& qualifier, ObjectSet& value) const;
   ObjectSet EscapedAndForeign() const;
   /// What a pointer that the program reads from memory can be.
   ObjectSet FromMemory() const;
@@ -182,7 +196,10 @@ class ValueFlow {
   /// By module, whether it says Option Explicit, so that every variable is declared.
   std::vector<bool> explicit_;
 
-  std::unordered_map<std::uint64_t, HolderId> holderIds_;
+  /// By definition, its holder or -1; the definitions of an element begin at its entry in
+  /// `firstDefinition_`.
+  std::vector<std::size_t> firstDefinition_;
+  std::vector<HolderId> holderIds_;
   std::vector<Holder> holders_;
   /// Those that code outside the project gives values, and those whose values it gets.
   std::vector<HolderId> fromOutside_;
@@ -209,6 +226,7 @@ class ValueFlow {
   std::vector<ObjectSet> fixed_;
   std::vector<Edge> edges_;
   std::vector<const FlowNote*> lateFlows_;
+  std::vector<UsePlan> plans_;
   /// What code outside the project has been given, and the objects whose addresses are in memory.
   ObjectSet escaped_;
   ObjectSet inMemory_;
