@@ -176,10 +176,12 @@ void ValueFlow::FindNamesThatGive() {
     for (int index = 0; index < std::ssize(record.Definitions); ++index) {
       const std::optional<HolderId> holder = HolderOf({element, index});
       if (holder && record.Definitions[index].IsParameter) flags |= HoldsParameter;
-      if (holder || !FixedValueOf(record.Definitions[index]).Empty() ||
-          (record.Definitions[index].Code == Code::External &&
-           !record.Definitions[index].OfPlainType))
-        flags |= GivesObjects;
+      // As FixedValueOf: only these can give anything.
+      const Definition& definition = record.Definitions[index];
+      const bool gives = !definition.OfPlainType &&
+                         (IsHolderKind(definition) || definition.Code == Code::Control ||
+                          definition.Code == Code::TypeMember || definition.Code == Code::External);
+      if (holder || gives) flags |= GivesObjects;
     }
   }
 }
@@ -309,7 +311,6 @@ void ValueFlow::OpenHiddenParameters() {
 void ValueFlow::FindWrittenParameters() {
   // A parameter passed on whole may be written by the routine that it is passed to.
   written_.assign(holders_.size(), false);
-  heads_.reserve(notes_.Flows.size());
   const auto mark = [&](std::optional<DefinitionRef> definition) {
     if (!definition || !tables_[*definition].IsParameter) return;
     if (const auto holder = HolderOf(*definition)) written_[*holder] = true;
@@ -629,7 +630,13 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
       return;
     }
     case FlowKind::Argument: {
-      const Targets targets = TargetsOf(note.Target);
+      // The arguments of one call follow one another.
+      if (!lastCallee_ || lastCallee_->Element != note.Target.Element ||
+          lastCallee_->Index != note.Target.Index) {
+        lastCallee_ = note.Target;
+        lastTargets_ = TargetsOf(note.Target);
+      }
+      const Targets& targets = lastTargets_;
       const std::optional<HolderId> variable = WholeVariable(note.Value);
       const bool undeclared = IsUndeclared(note.Value);
       for (const DefinitionRef target : targets.Definitions) {
@@ -873,16 +880,14 @@ ObjectSet ValueFlow::ValueOfOccurrence(OccurrenceRef occurrence) const {
 }
 
 std::optional<DefinitionRef> ValueFlow::HeadDefinition(OccurrenceRef occurrence, Role role) const {
-  const std::uint64_t key = Key(occurrence) * 8 + static_cast<std::uint64_t>(role);
-  if (const auto known = heads_.find(key); known != heads_.end()) return known->second;
   const Occurrence& record = tables_[occurrence];
-  std::optional<DefinitionRef> found;
-  if (const std::optional<Denoted> denoted =
-          scope_.FindDef(tables_.NameOf(occurrence.Element), scope_.PlaceOf(record.Line), role)) {
-    found = scope_.AllowForIndex(*denoted, record).First;
-  }
-  heads_.emplace(key, found);
-  return found;
+  // The notes of one statement follow one another, and mostly stand in one routine.
+  if (lastPlace_.Routine.End == 0 || !lastPlace_.Routine.Contains(record.Line))
+    lastPlace_ = scope_.PlaceOf(record.Line);
+  const std::optional<Denoted> denoted =
+      scope_.FindDef(tables_.NameOf(occurrence.Element), lastPlace_, role);
+  if (!denoted) return std::nullopt;
+  return scope_.AllowForIndex(*denoted, record).First;
 }
 
 ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence) const {

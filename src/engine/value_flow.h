@@ -160,6 +160,8 @@ class ValueFlow {
     std::optional<HolderId> Container;
   };
   Targets TargetsOf(OccurrenceRef occurrence) const;
+  /// What the callee of the arguments compiled last denotes.
+  Targets lastTargets_;
   std::optional<DefinitionRef> HeadDefinition(OccurrenceRef occurrence, Role role) const;
   /// The holder that a plain variable names, as an argument that a routine can write.
   std::optional<HolderId> WholeVariable(const ValueNote& value) const;
@@ -230,8 +232,9 @@ class ValueFlow {
   /// What code outside the project has been given, and the objects whose addresses are in memory.
   ObjectSet escaped_;
   ObjectSet inMemory_;
-  /// What plain names denote, by occurrence and role.
-  mutable std::unordered_map<std::uint64_t, std::optional<DefinitionRef>> heads_;
+  /// The place of the plain name looked up last.
+  mutable Place lastPlace_;
+  std::optional<OccurrenceRef> lastCallee_;
   bool grown_ = false;
   bool converged_ = false;
 };
