@@ -443,10 +443,13 @@ std::optional<ValueFlow::HolderId> ValueFlow::ValueParameter(DefinitionRef prope
 
 bool ValueFlow::Round() {
   grown_ = false;
-  const ObjectSet outside = EscapedAndForeign();
-  for (const HolderId holder : fromOutside_) Grow(holder, outside);
-  const ObjectSet memory = FromMemory();
-  for (const HolderId holder : fromMemory_) Grow(holder, memory);
+  // What escaped before this round will do for it: the rounds go on while anything grows.
+  outside_ = escaped_;
+  outside_.Add(atoms_.Foreign());
+  memory_ = outside_;
+  memory_.Add(inMemory_);
+  for (const HolderId holder : fromOutside_) Grow(holder, outside_);
+  for (const HolderId holder : fromMemory_) Grow(holder, memory_);
   for (const HolderId holder : escaping_) EscapeToMemory(holders_[holder].Objects);
   for (const auto& [from, to] : passOn_) Grow(to, holders_[from].Objects);
   ValueUses();
@@ -538,8 +541,8 @@ const ObjectSet& ValueFlow::Evaluate(const Source& source, ObjectSet& scratch) c
     case Source::Kind::Use:
       if (links_[source.Index].Denoted) return Evaluate(useSources_[source.Index], scratch);
       return values_[source.Index];
-    case Source::Kind::Escaped: scratch = EscapedAndForeign(); return scratch;
-    case Source::Kind::Memory: scratch = FromMemory(); return scratch;
+    case Source::Kind::Escaped: return outside_;
+    case Source::Kind::Memory: return memory_;
     case Source::Kind::Holder: {
       const ObjectSet& objects = holders_[source.Index].Objects;
       // An item of a container that the project does not define is what that container gives.
@@ -711,7 +714,7 @@ void ValueFlow::UseValue(int use, const ObjectSet& qualifier, ObjectSet& value) 
     for (std::size_t at = 0; at < plan.Candidates.size(); ++at) {
       if (Covers(use, link.Candidates[at].first)) value.Add(Evaluate(plan.Candidates[at], scratch));
     }
-    if (IsOutsider(qualifier)) value.Add(EscapedAndForeign());
+    if (IsOutsider(qualifier)) value.Add(outside_);
     return;
   }
   if (link.OfOwnObject) {
@@ -721,7 +724,7 @@ void ValueFlow::UseValue(int use, const ObjectSet& qualifier, ObjectSet& value) 
   // A member of an object that the project does not define, unless it is a container's item.
   if (plan.Container) value.Add(holders_[*plan.Container].Objects);
   const bool isItem = plan.Container && holders_[*plan.Container].IsContainer && plan.IsItem;
-  if (!isItem || value.Has(atoms_.Foreign())) value.Add(EscapedAndForeign());
+  if (!isItem || value.Has(atoms_.Foreign())) value.Add(outside_);
   if (plan.AddsControl) value.Add(sitedControls_);
 }
 
@@ -734,12 +737,12 @@ void ValueFlow::Special(const UsePlan& plan, const ObjectSet& qualifier, ObjectS
       // A control's parent is a form or a user control; a library object's is its own.
       value.Add(forms_);
       value.Add(userControls_);
-      if (qualifier.Has(atoms_.Foreign())) value.Add(EscapedAndForeign());
+      if (qualifier.Has(atoms_.Foreign())) value.Add(outside_);
       return;
     case Outside::Container:
       value.Add(forms_);
       value.Add(controls_);
-      if (qualifier.Has(atoms_.Foreign())) value.Add(EscapedAndForeign());
+      if (qualifier.Has(atoms_.Foreign())) value.Add(outside_);
       return;
     case Outside::None: break;
   }
@@ -751,7 +754,7 @@ void ValueFlow::Special(const UsePlan& plan, const ObjectSet& qualifier, ObjectS
     if (plan.IsObject && atoms_.IsSited(atom)) value.Add(atoms_.ObjectOf(*module));
     if (plan.IsExtender && !atoms_.IsSited(atom)) value.Add(atoms_.SitedControl(*module));
   });
-  if (qualifier.Has(atoms_.Foreign())) value.Add(EscapedAndForeign());
+  if (qualifier.Has(atoms_.Foreign())) value.Add(outside_);
 }
 
 bool ValueFlow::IsOutsider(const ObjectSet& objects) const {

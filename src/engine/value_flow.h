@@ -232,6 +232,10 @@ class ValueFlow {
   /// What code outside the project has been given, and the objects whose addresses are in memory.
   ObjectSet escaped_;
   ObjectSet inMemory_;
+  /// As they were at the start of the round: what escaped, and a library object; and what memory
+  /// can give back besides.
+  ObjectSet outside_;
+  ObjectSet memory_;
   /// The place of the plain name looked up last.
   mutable Place lastPlace_;
   std::optional<OccurrenceRef> lastCallee_;
