@@ -406,6 +406,10 @@ void ValueFlow::LinkToInterface(const RoutineNote& routine, ModuleIndex module) 
   for (const ModuleIndex owner : interface->Modules) {
     for (const DefinitionRef declared :
          scope_.Within(member->InModules, tables_.ModuleLines(owner))) {
+      // What the interface's member gives is what its implementations give.
+      const auto result = HolderOf(routine.Routine);
+      const auto declaredResult = HolderOf(declared);
+      if (result && declaredResult) passOn_.emplace_back(*result, *declaredResult);
       const auto found = routines_.find(Key(declared));
       if (found == routines_.end()) continue;
       const std::vector<DefinitionRef>& from = found->second->Parameters;
@@ -667,7 +671,8 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
           if (notes_.Modules[tables_.ModuleOf(callee.Line)].ServesClients) AddEdge(value, Library);
         }
       }
-      if (targets.Outside) {
+      // The methods that the language gives a form, such as Show, keep nothing that they get.
+      if (targets.Outside && !targets.BuiltIn) {
         AddEdge(value, Library);
         if (variable) AddEdge({.Kind = Source::Kind::Escaped}, Holder, *variable);
       }
@@ -718,7 +723,8 @@ void ValueFlow::UseValue(int use, const ObjectSet& qualifier, ObjectSet& value) 
     return;
   }
   if (link.OfOwnObject) {
-    value.Add(atoms_.Foreign());
+    // A form's own property, such as Tag, gives back what was put into it.
+    value.Add(outside_);
     return;
   }
   // A member of an object that the project does not define, unless it is a container's item.
@@ -922,9 +928,10 @@ ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence) const {
       if (Covers(use, module)) targets.Definitions.push_back(candidate);
     }
     targets.Outside = IsOutsider(qualifiers_[use]);
-  } else if (!link.OfOwnObject) {
+  } else {
     // A typed container keeps what it is given.
     targets.Outside = !targets.Container || !holders_[*targets.Container].IsContainer;
+    targets.BuiltIn = link.OfOwnObject;
   }
   return targets;
 }

@@ -156,6 +156,8 @@ class ValueFlow {
   struct Targets {
     std::vector<DefinitionRef> Definitions;
     bool Outside = false;
+    /// Whether it is a member that the language gives the project's own forms and controls.
+    bool BuiltIn = false;
     /// The holder whose items a member such as Add or Item reaches.
     std::optional<HolderId> Container;
   };
