@@ -500,7 +500,16 @@ ValueFlow::Source ValueFlow::SourceOf(DefinitionRef definition, bool indexed) {
     return {.Kind = Source::Kind::Holder, .Index = *holder, .Indexed = indexed};
   const Definition& record = tables_[definition];
   if (record.Code == Code::External && !record.OfPlainType) return {.Kind = Source::Kind::Memory};
-  return Fixed(FixedValueOf(record));
+  // Many definitions share a type, and so what they give.
+  const std::uint64_t type = record.TypeName ? static_cast<std::uint64_t>(*record.TypeName) + 1 : 0;
+  const std::uint64_t key = type << 1 | (record.Code == Code::Control ? 1 : 0);
+  const bool shared =
+      !record.OfPlainType &&
+      (IsHolderKind(record) || record.Code == Code::Control || record.Code == Code::TypeMember);
+  if (!shared) return {};
+  const auto [known, isNew] = fixedByType_.try_emplace(key);
+  if (isNew) known->second = Fixed(FixedValueOf(record));
+  return known->second;
 }
 
 ValueFlow::Source ValueFlow::SourceOfName(ElementId element, LineIndex line) {

@@ -228,6 +228,8 @@ class ValueFlow {
   /// Of the uses that are bound early, what they give.
   std::vector<Source> useSources_;
   std::vector<ObjectSet> fixed_;
+  /// By declared type, and whether a control has it, what a definition that is no holder gives.
+  std::unordered_map<std::uint64_t, Source> fixedByType_;
   std::vector<Edge> edges_;
   std::vector<const FlowNote*> lateFlows_;
   std::vector<UsePlan> plans_;
