@@ -195,7 +195,7 @@ std::vector<std::pair<ModuleIndex, DefinitionRef>> MemberResolver::Candidates(
 void MemberResolver::LinkLate(int use, const ValueFlow& flow) {
   Occurrence& occurrence = tables_[notes_.Members[use].Member];
   for (const auto& [module, reached] : links_[use].Candidates) {
-    if (!flow.Reaches(use, module, reached)) continue;
+    if (!flow.Reaches(use, module)) continue;
     if (occurrence.Code == Code::Member) occurrence.Code = tables_[reached].Code;
     tables_[reached].Referenced = true;
   }

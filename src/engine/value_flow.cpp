@@ -124,8 +124,7 @@ void ValueFlow::FindNeededUses() {
   }
 }
 
-bool ValueFlow::Reaches(int use, ModuleIndex module, DefinitionRef candidate) const {
-  static_cast<void>(candidate);
+bool ValueFlow::Reaches(int use, ModuleIndex module) const {
   return !converged_ || Covers(use, module);
 }
 
@@ -620,24 +619,13 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
         AddEdge({.Kind = Source::Kind::Memory}, Holder, *variable);
       }
       return;
-    case FlowKind::UnknownArguments:
-      for (const DefinitionRef routine : TargetsOf(note.Target).Definitions) {
-        if (const auto found = routines_.find(Key(routine)); found != routines_.end()) {
-          for (const DefinitionRef parameter : found->second->Parameters) {
-            if (const auto holder = HolderOf(parameter)) Grow(*holder, any_);
-          }
-        }
-      }
-      return;
+    case FlowKind::UnknownArguments: OpenParameters(TargetsOf(note.Target)); return;
     case FlowKind::Each:
     case FlowKind::Assign: {
       const bool asItems = note.Kind == FlowKind::Each;
       const Targets targets = TargetsOf(note.Target);
       for (const DefinitionRef target : targets.Definitions) {
-        const Entity entity = tables_[target].Entity;
-        const std::optional<HolderId> sink =
-            entity == Entity::PropertyLet || entity == Entity::PropertySet ? ValueParameter(target)
-                                                                           : HolderOf(target);
+        const std::optional<HolderId> sink = SinkOf(target);
         if (sink) AddEdge(value, Holder, *sink, asItems);
       }
       if (targets.Outside) AddEdge(value, Library, 0, asItems);
@@ -964,35 +952,18 @@ std::optional<ValueFlow::HolderId> ValueFlow::WholeVariable(const ValueNote& val
 void ValueFlow::ApplyFlow(const FlowNote& note) {
   ObjectSet value = ValueOf(note.Value);
   switch (note.Kind) {
-    case FlowKind::Escape: Escape(value); return;
-    case FlowKind::Expose: EscapeToMemory(value); return;
-    case FlowKind::Pin:
-      // Memory can only be given the address of an object that has been handed out.
-      EscapeToMemory(value);
-      if (const auto variable = WholeVariable(note.Value)) {
-        if (std::ranges::find(fromMemory_, *variable) == fromMemory_.end())
-          fromMemory_.push_back(*variable);
-      }
-      return;
-    case FlowKind::UnknownArguments:
-      for (const DefinitionRef routine : TargetsOf(note.Target).Definitions) {
-        if (const auto found = routines_.find(Key(routine)); found != routines_.end()) {
-          for (const DefinitionRef parameter : found->second->Parameters) {
-            if (const auto holder = HolderOf(parameter)) Grow(*holder, any_);
-          }
-        }
-      }
-      return;
+    // These have no target, and are compiled.
+    case FlowKind::Escape:
+    case FlowKind::Expose:
+    case FlowKind::Pin: return;
+    case FlowKind::UnknownArguments: OpenParameters(TargetsOf(note.Target)); return;
     case FlowKind::Each:
       if (value.Has(atoms_.Foreign())) value.Add(escaped_);
       [[fallthrough]];
     case FlowKind::Assign: {
       const Targets targets = TargetsOf(note.Target);
       for (const DefinitionRef target : targets.Definitions) {
-        const Entity entity = tables_[target].Entity;
-        const std::optional<HolderId> sink =
-            entity == Entity::PropertyLet || entity == Entity::PropertySet ? ValueParameter(target)
-                                                                           : HolderOf(target);
+        const std::optional<HolderId> sink = SinkOf(target);
         if (sink) Grow(*sink, value);
       }
       if (targets.Outside) Escape(value);
@@ -1034,6 +1005,23 @@ void ValueFlow::ApplyFlow(const FlowNote& note) {
       if (targets.Container && EqualsNoCase(tables_.MemTable[note.Target.Element].Name, "Add"))
         Grow(*targets.Container, value);
       return;
+    }
+  }
+}
+
+std::optional<ValueFlow::HolderId> ValueFlow::SinkOf(DefinitionRef target) const {
+  // An assignment to a property goes to the value parameter of its Let or Set.
+  const Entity entity = tables_[target].Entity;
+  if (entity == Entity::PropertyLet || entity == Entity::PropertySet) return ValueParameter(target);
+  return HolderOf(target);
+}
+
+void ValueFlow::OpenParameters(const Targets& targets) {
+  for (const DefinitionRef routine : targets.Definitions) {
+    if (const auto found = routines_.find(Key(routine)); found != routines_.end()) {
+      for (const DefinitionRef parameter : found->second->Parameters) {
+        if (const auto holder = HolderOf(parameter)) Grow(*holder, any_);
+      }
     }
   }
 }

@@ -49,9 +49,8 @@ class ValueFlow {
 
   void Run();
 
-  /// Whether a late member use can reach `candidate`, of `Candidates`, with what its qualifier
-  /// holds.
-  bool Reaches(int use, ModuleIndex module, DefinitionRef candidate) const;
+  /// Whether a late member use reaches its candidates in `module`, with what its qualifier holds.
+  bool Reaches(int use, ModuleIndex module) const;
 
  private:
   struct Holder {
@@ -165,6 +164,10 @@ class ValueFlow {
   /// What the callee of the arguments compiled last denotes.
   Targets lastTargets_;
   std::optional<DefinitionRef> HeadDefinition(OccurrenceRef occurrence, Role role) const;
+  /// Where an assignment to `target` puts the value.
+  std::optional<HolderId> SinkOf(DefinitionRef target) const;
+  /// For a call whose arguments cannot be told apart.
+  void OpenParameters(const Targets& targets);
   /// The holder that a plain variable names, as an argument that a routine can write.
   std::optional<HolderId> WholeVariable(const ValueNote& value) const;
   /// Whether it is a plain name that nothing declares.
