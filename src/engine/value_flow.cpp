@@ -334,19 +334,18 @@ void ValueFlow::OpenToInactiveCode() {
   // A line that other switch values would compile may give what it names anything, and call it
   // with anything. A name counts for what an active use of it there could denote.
   static constexpr std::array Roles = {Role::Read, Role::Let, Role::Set};
-  const std::vector<ModuleIndex> objectModules = ObjectModules(notes_);
-  const auto open = [&](DefinitionRef definition, const Place& place) {
-    // Only a function's own lines can give it its result.
+  const auto open = [&](DefinitionRef definition, bool mayBeResult) {
     const Definition& record = tables_[definition];
     const bool isResult = record.Entity == Entity::Function || record.Entity == Entity::PropertyGet;
     const auto holder = HolderOf(definition);
-    if (holder && (!isResult || place.Routine.Contains(record.Line))) Grow(*holder, any_);
+    if (holder && (!isResult || mayBeResult)) Grow(*holder, any_);
     if (const auto found = routines_.find(Key(definition)); found != routines_.end()) {
       for (const DefinitionRef parameter : found->second->Parameters) {
         if (const auto each = HolderOf(parameter)) Grow(*each, any_);
       }
     }
   };
+  std::unordered_set<const NameRecord*> members;
   for (const InactiveName& mention : notes_.InactiveNames) {
     const NameRecord* name = tables_.FindName(mention.Text);
     if (name == nullptr) continue;
@@ -355,16 +354,19 @@ void ValueFlow::OpenToInactiveCode() {
       place = {{}, tables_.ModuleLines(mention.Module)};
     for (const Role role : Roles) {
       if (const std::optional<Denoted> denoted = scope_.FindDef(*name, place, role)) {
-        for (const DefinitionRef candidate : denoted->Candidates) open(candidate, place);
+        // Only a function's own lines can give it its result.
+        for (const DefinitionRef candidate : denoted->Candidates)
+          open(candidate, place.Routine.Contains(tables_[candidate].Line));
       }
-      if (!mention.IsMember) continue;
-      const Occurrence use{.Role = role};
-      for (const DefinitionRef member : scope_.FindPublicInModules(*name, objectModules, use))
-        open(member, place);
     }
-    if (mention.IsMember) {
-      for (const DefinitionRef field : name->InTypes) open(field, place);
+    // Behind a dot it may be a public member of any object, or a field of any type.
+    if (!mention.IsMember || !members.insert(name).second) continue;
+    for (const DefinitionRef member : name->InModules) {
+      const Definition& record = tables_[member];
+      if (record.IsPublic && !notes_.Modules[tables_.ModuleOf(record.Line)].IsStandard)
+        open(member, false);
     }
+    for (const DefinitionRef field : name->InTypes) open(field, false);
   }
 }
 
