@@ -251,6 +251,10 @@ ValueNote ExpressionScanner::ValueOf(TokenCursor expression, bool asObject) {
     }
   }
   if (expression.AtEnd()) return {};
+  // A number or a string.
+  if (expression.Size() == 1 &&
+      (expression.At(TokenKind::Literal) || expression.At(TokenKind::Other)))
+    return {};
   const Token* begin = expression.Position();
   const Token* end = begin + expression.Size();
   for (const NameSpan& span : spans_) {

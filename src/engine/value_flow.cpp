@@ -202,6 +202,9 @@ void ValueFlow::FindExplicitModules() {
 }
 
 void ValueFlow::FindHolders() {
+  formType_ = tables_.FindName("Form");
+  mdiFormType_ = tables_.FindName("MDIForm");
+  controlType_ = tables_.FindName("Control");
   firstDefinition_.reserve(static_cast<std::size_t>(tables_.MemTable.Count()));
   std::size_t count = 0;
   for (const ElementRecord& element : tables_.MemTable) {
@@ -231,9 +234,8 @@ ValueFlow::HolderId ValueFlow::AddHolder(DefinitionRef definition, const Definit
   Holder holder;
   if (record.TypeName && record.Entity != Entity::Allocation) {
     const NameRecord* declared = &tables_.Names[*record.TypeName];
-    if (declared == tables_.FindName("Form") || declared == tables_.FindName("MDIForm"))
-      holder.Mask = &forms_;
-    if (declared == tables_.FindName("Control")) holder.Mask = &controls_;
+    if (declared == formType_ || declared == mdiFormType_) holder.Mask = &forms_;
+    if (declared == controlType_) holder.Mask = &controls_;
     holder.IsContainer = types_.IsContainer(record);
   }
   const auto id = static_cast<HolderId>(holders_.size());
@@ -371,25 +373,24 @@ void ValueFlow::OpenToInactiveCode() {
 }
 
 void ValueFlow::FindHandlers() {
-  // WithEvents source As C, or a user control on a form, has its events handled by source_Event.
-  for (int number = 0; number < tables_.MemTable.Count(); ++number) {
-    const auto element = static_cast<ElementId>(number);
-    const ElementRecord& record = tables_.MemTable[element];
-    for (const Definition& source : record.Definitions) {
-      if (source.Entity != Entity::EventSource || !source.TypeName) continue;
-      const LineRange lines = tables_.ModuleLines(tables_.ModuleOf(source.Line));
-      for (const ModuleIndex raiser : tables_.Names[*source.TypeName].Modules) {
+  // WithEvents source As C, or a user control on a form, has its events handled by source_Event,
+  // and both halves may hold a "_" of their own.
+  for (const RoutineNote& routine : notes_.Routines) {
+    const std::string_view name = tables_.MemTable[routine.Routine.Element].Name;
+    const ModuleIndex module = tables_.ModuleOf(tables_[routine.Routine].Line);
+    for (std::size_t at = name.find('_'); at != std::string_view::npos;
+         at = name.find('_', at + 1)) {
+      const NameRecord* source = tables_.FindName(name.substr(0, at));
+      const NameRecord* event = tables_.FindName(name.substr(at + 1));
+      if (source == nullptr || event == nullptr) continue;
+      const auto found = scope_.FindInModule(*source, module, Role::Read);
+      if (!found || found->Entity != Entity::EventSource || !tables_[found->First].TypeName)
+        continue;
+      for (const ModuleIndex raiser : tables_.Names[*tables_[found->First].TypeName].Modules) {
         if (raiser >= tables_.ModuleCount()) continue;
-        for (const DefinitionRef event : publics_[raiser]) {
-          if (tables_[event].Entity != Entity::Event) continue;
-          const NameRecord* handler =
-              tables_.FindName(record.Name + "_" + tables_.MemTable[event.Element].Name);
-          if (handler == nullptr) continue;
-          for (const DefinitionRef routine : scope_.Within(handler->InModules, lines)) {
-            if (const auto found = routines_.find(Key(routine)); found != routines_.end())
-              handlers_[Key(event)].push_back(found->second);
-          }
-        }
+        const auto declared = scope_.FindInModule(*event, raiser, Role::Raise);
+        if (declared && declared->Entity == Entity::Event)
+          handlers_[Key(declared->First)].push_back(&routine);
       }
     }
   }

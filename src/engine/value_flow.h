@@ -208,6 +208,10 @@ class ValueFlow {
   std::vector<std::size_t> firstDefinition_;
   std::vector<HolderId> holderIds_;
   std::vector<Holder> holders_;
+  /// The declared types that narrow what a holder can hold.
+  const NameRecord* formType_ = nullptr;
+  const NameRecord* mdiFormType_ = nullptr;
+  const NameRecord* controlType_ = nullptr;
   /// Those that code outside the project gives values, and those whose values it gets.
   std::vector<HolderId> fromOutside_;
   std::vector<HolderId> escaping_;
