@@ -162,7 +162,7 @@ OccurrenceRef ExpressionScanner::ScanNameWithArgs(TokenCursor& tokens, Use use,
   if (tables_.Options.OpLevel == Level::Intensive) {
     const Token* begin = tokens.Position();
     const OccurrenceRef last = QualifyName(tokens, use, arguments);
-    spans_.push_back({begin, tokens.Position(), last});
+    spans_.push_back({begin, tokens.Position(), last, lastUse_});
     return last;
   }
 
@@ -177,6 +177,7 @@ OccurrenceRef ExpressionScanner::QualifyName(TokenCursor& tokens, Use use, Conte
     SkipProjectPrefix(tokens);
   } else if (WithObject(tokens).empty()) {
     // A member of whatever an expression or one of the language's functions gives.
+    lastUse_ = -1;
     return recorder_.Mainline(tokens.Take(), Code::Member, use);
   } else {
     // The With object is referred to on every line that uses one of its members.
@@ -191,14 +192,18 @@ OccurrenceRef ExpressionScanner::QualifyName(TokenCursor& tokens, Use use, Conte
     const OccurrenceRef occurrence =
         RecordPart(part, isLast ? use : Use{}, tokens.At(TokenKind::Open), qualifier);
     tables_[occurrence].Indexed = tokens.At(TokenKind::Open);
+    const int partUse = qualifier->MemberUse.value_or(-1);
     for (bool first = true; tokens.At(TokenKind::Open); first = false) {
       TokenCursor group = tokens;
       const TokenCursor inside = group.TakeGroup();
       ScanGroup(tokens, arguments);
       // Only the first group holds arguments; the next ones index what the call gives.
-      if (first) NoteArguments(occurrence, inside);
+      if (first) NoteArguments(occurrence, partUse, inside);
     }
-    if (isLast) return occurrence;
+    if (isLast) {
+      lastUse_ = partUse;
+      return occurrence;
+    }
   }
 }
 
@@ -258,7 +263,8 @@ ValueNote ExpressionScanner::ValueOf(TokenCursor expression, bool asObject) {
   const Token* begin = expression.Position();
   const Token* end = begin + expression.Size();
   for (const NameSpan& span : spans_) {
-    if (span.Begin == begin && span.End == end) return {.Kind = Name, .Name = span.Occurrence};
+    if (span.Begin == begin && span.End == end)
+      return {.Kind = Name, .Name = span.Occurrence, .Use = span.Use};
   }
   if (const std::optional<KeywordMatch> match = keywords_.Peek(expression)) {
     const Keyword& keyword = keywords_[*match];
@@ -295,16 +301,19 @@ void ExpressionScanner::NoteFlow(const FlowNote& note) {
     recorder_.Notes().Flows.push_back(note);
 }
 
-void ExpressionScanner::NoteAssignment(OccurrenceRef target, TokenCursor value, bool asObject) {
+void ExpressionScanner::NoteAssignment(OccurrenceRef target, int targetUse, TokenCursor value,
+                                       bool asObject) {
   NoteFlow({.Kind = FlowKind::Assign,
             .Target = target,
+            .TargetUse = targetUse,
             .Value = ValueOf(StatementRest(value), asObject)});
 }
 
-void ExpressionScanner::NoteArguments(OccurrenceRef callee, TokenCursor arguments) {
+void ExpressionScanner::NoteArguments(OccurrenceRef callee, int calleeUse, TokenCursor arguments) {
   for (int position = 0; !arguments.AtEnd(); ++position) {
     TokenCursor argument = arguments.TakeUntil(TokenKind::Comma);
-    FlowNote note{.Kind = FlowKind::Argument, .Target = callee, .Position = position};
+    FlowNote note{
+        .Kind = FlowKind::Argument, .Target = callee, .TargetUse = calleeUse, .Position = position};
     if (argument.AtWord() && argument.At(TokenKind::NamedArgument, 1)) {
       note.Named = tables_.AddName(argument.Peek().Text);
       argument.Skip(2);
@@ -334,6 +343,7 @@ void ExpressionScanner::NoteEach(TokenCursor operand) {
   if (target.Kind != ValueKind::Name) return;
   NoteFlow({.Kind = FlowKind::Each,
             .Target = target.Name,
+            .TargetUse = target.Use,
             .Value = ValueOf(StatementRest(operand), true)});
 }
 

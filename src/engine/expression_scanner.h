@@ -58,10 +58,13 @@ class ExpressionScanner {
   ValueNote ValueOf(TokenCursor expression, bool asObject);
 
   /// Notes what an assignment gives the name whose last part is `target`.
-  void NoteAssignment(OccurrenceRef target, TokenCursor value, bool asObject);
+  void NoteAssignment(OccurrenceRef target, int targetUse, TokenCursor value, bool asObject);
 
   /// Notes what each argument passes to the routine that `callee` names.
-  void NoteArguments(OccurrenceRef callee, TokenCursor arguments);
+  void NoteArguments(OccurrenceRef callee, int calleeUse, TokenCursor arguments);
+
+  /// The member use that the name read last ends in, or -1.
+  int LastUse() const { return lastUse_; }
 
   /// Notes what For Each gives its variable; `operand` follows the words For Each.
   void NoteEach(TokenCursor operand);
@@ -100,6 +103,7 @@ class ExpressionScanner {
     const Token* Begin = nullptr;
     const Token* End = nullptr;
     OccurrenceRef Occurrence;
+    int Use = -1;
   };
 
   /// Notes what becomes of the arguments of one of the language's functions.
@@ -116,6 +120,7 @@ class ExpressionScanner {
   int parenDepth_ = 0;
   /// The names recorded on this line, for telling which expressions are nothing but a name.
   std::vector<NameSpan> spans_;
+  int lastUse_ = -1;
   /// The text of a dotted name that is recorded whole.
   std::string wholeName_;
 };

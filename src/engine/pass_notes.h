@@ -108,6 +108,8 @@ enum class ValueKind : std::uint8_t {
 struct ValueNote {
   ValueKind Kind = ValueKind::None;
   OccurrenceRef Name;
+  /// The member use that `Name` is, or -1 for a name without a qualifier.
+  int Use = -1;
   NameId Type{};
 };
 
@@ -125,6 +127,8 @@ enum class FlowKind : std::uint8_t {
 struct FlowNote {
   FlowKind Kind = FlowKind::Assign;
   OccurrenceRef Target;
+  /// The member use that `Target` is, or -1.
+  int TargetUse = -1;
   int Position = 0;
   std::optional<NameId> Named;
   ValueNote Value;

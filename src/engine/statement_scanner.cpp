@@ -142,19 +142,23 @@ void StatementScanner::NameStatement(TokenCursor& tokens, Role assignment, const
   SkipName(value);
   if (value.TakeIf(TokenKind::Equals)) {
     const OccurrenceRef target = Assignment(tokens, value, {clause.Names, assignment});
+    const int targetUse = expressions_.LastUse();
     expressions_.ScanStatement(tokens, clause);
-    if (NotesFlows()) expressions_.NoteAssignment(target, value, assignment == Role::Set);
+    if (NotesFlows())
+      expressions_.NoteAssignment(target, targetUse, value, assignment == Role::Set);
     return;
   }
   const OccurrenceRef callee = expressions_.ScanNameWithArgs(tokens, {clause.Names}, clause);
+  const int calleeUse = expressions_.LastUse();
   const TokenCursor arguments = StatementRest(tokens);
   expressions_.ScanStatement(tokens, clause);
   if (!NotesFlows() || arguments.AtEnd()) return;
   if (recorder_.Tables()[callee].Indexed) {
     // Foo (a), b: which of the groups holds what is not worth telling apart.
-    recorder_.Notes().Flows.push_back({.Kind = FlowKind::UnknownArguments, .Target = callee});
+    recorder_.Notes().Flows.push_back(
+        {.Kind = FlowKind::UnknownArguments, .Target = callee, .TargetUse = calleeUse});
   } else {
-    expressions_.NoteArguments(callee, arguments);
+    expressions_.NoteArguments(callee, calleeUse, arguments);
   }
 }
 

@@ -16,7 +16,6 @@ std::uint64_t Key(ElementId element, int index) {
   return static_cast<std::uint64_t>(element) << 32 | static_cast<std::uint32_t>(index);
 }
 std::uint64_t Key(DefinitionRef ref) { return Key(ref.Element, ref.Index); }
-std::uint64_t Key(OccurrenceRef ref) { return Key(ref.Element, ref.Index); }
 
 template <std::size_t N>
 bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
@@ -79,9 +78,6 @@ void ValueFlow::Run() {
   FindExplicitModules();
   FindHolders();
   FindNamesThatGive();
-  for (int use = 0; use < std::ssize(notes_.Members); ++use) {
-    useOf_.emplace(Key(notes_.Members[use].Member), use);
-  }
   OpenHiddenParameters();
   OpenToInactiveCode();
   FindHandlers();
@@ -101,15 +97,9 @@ void ValueFlow::FindNeededUses() {
   // Only what late uses and the notes read has to be followed.
   needed_.assign(notes_.Members.size(), false);
   for (int use = 0; use < std::ssize(links_); ++use) needed_[use] = links_[use].Late;
-  const auto need = [&](OccurrenceRef occurrence) {
-    if (const auto use = useOf_.find(Key(occurrence)); use != useOf_.end())
-      needed_[use->second] = true;
-  };
   for (const FlowNote& note : notes_.Flows) {
-    if (note.Value.Kind == ValueKind::Name) need(note.Value.Name);
-    const bool hasTarget = note.Kind != FlowKind::Escape && note.Kind != FlowKind::Expose &&
-                           note.Kind != FlowKind::Pin;
-    if (hasTarget) need(note.Target);
+    if (note.Value.Kind == ValueKind::Name && note.Value.Use >= 0) needed_[note.Value.Use] = true;
+    if (note.TargetUse >= 0) needed_[note.TargetUse] = true;
   }
   for (auto use = std::ssize(notes_.Members) - 1; use >= 0; --use) {
     const std::optional<int> qualifier = notes_.Members[use].QualifierUse;
@@ -316,18 +306,19 @@ void ValueFlow::FindWrittenParameters() {
     if (!definition || !tables_[*definition].IsParameter) return;
     if (const auto holder = HolderOf(*definition)) written_[*holder] = true;
   };
-  const auto mayBeParameter = [&](OccurrenceRef occurrence) {
-    return (Flags(occurrence.Element) & HoldsParameter) != 0 && !useOf_.contains(Key(occurrence));
+  const auto mayBeParameter = [&](OccurrenceRef occurrence, int use) {
+    return use < 0 && (Flags(occurrence.Element) & HoldsParameter) != 0;
   };
   for (const FlowNote& note : notes_.Flows) {
     const bool assigns = note.Kind == FlowKind::Assign || note.Kind == FlowKind::Each;
-    if (assigns && mayBeParameter(note.Target)) {
+    if (assigns && mayBeParameter(note.Target, note.TargetUse)) {
       mark(HeadDefinition(note.Target, tables_[note.Target].Role == Role::Defines
                                            ? Role::Set
                                            : tables_[note.Target].Role));
     }
     const bool passes = note.Kind == FlowKind::Argument || note.Kind == FlowKind::Pin;
-    if (passes && note.Value.Kind == ValueKind::Name && mayBeParameter(note.Value.Name))
+    if (passes && note.Value.Kind == ValueKind::Name &&
+        mayBeParameter(note.Value.Name, note.Value.Use))
       mark(HeadDefinition(note.Value.Name, Role::Read));
   }
 }
@@ -529,10 +520,10 @@ ValueFlow::Source ValueFlow::SourceOfName(ElementId element, LineIndex line) {
 ValueFlow::Source ValueFlow::SourceOf(const ValueNote& value) {
   switch (value.Kind) {
     case ValueKind::Name: {
-      if (const auto use = useOf_.find(Key(value.Name)); use != useOf_.end()) {
+      if (value.Use >= 0) {
         // What a use that is bound early gives is known by now.
-        if (links_[use->second].Denoted) return useSources_[use->second];
-        return {.Kind = Source::Kind::Use, .Index = use->second};
+        if (links_[value.Use].Denoted) return useSources_[value.Use];
+        return {.Kind = Source::Kind::Use, .Index = value.Use};
       }
       const NameRecord& name = tables_.NameOf(value.Name.Element);
       const bool declared =
@@ -605,8 +596,7 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
   const bool hasTarget =
       note.Kind != FlowKind::Escape && note.Kind != FlowKind::Expose && note.Kind != FlowKind::Pin;
   if (hasTarget) {
-    const auto use = useOf_.find(Key(note.Target));
-    if (use != useOf_.end() && links_[use->second].Late) {
+    if (note.TargetUse >= 0 && links_[note.TargetUse].Late) {
       lateFlows_.push_back(&note);
       return;
     }
@@ -622,11 +612,11 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
         AddEdge({.Kind = Source::Kind::Memory}, Holder, *variable);
       }
       return;
-    case FlowKind::UnknownArguments: OpenParameters(TargetsOf(note.Target)); return;
+    case FlowKind::UnknownArguments: OpenParameters(TargetsOf(note.Target, note.TargetUse)); return;
     case FlowKind::Each:
     case FlowKind::Assign: {
       const bool asItems = note.Kind == FlowKind::Each;
-      const Targets targets = TargetsOf(note.Target);
+      const Targets targets = TargetsOf(note.Target, note.TargetUse);
       for (const DefinitionRef target : targets.Definitions) {
         const std::optional<HolderId> sink = SinkOf(target);
         if (sink) AddEdge(value, Holder, *sink, asItems);
@@ -641,7 +631,7 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
       if (!lastCallee_ || lastCallee_->Element != note.Target.Element ||
           lastCallee_->Index != note.Target.Index) {
         lastCallee_ = note.Target;
-        lastTargets_ = TargetsOf(note.Target);
+        lastTargets_ = TargetsOf(note.Target, note.TargetUse);
       }
       const Targets& targets = lastTargets_;
       const std::optional<HolderId> variable = WholeVariable(note.Value);
@@ -851,7 +841,7 @@ ObjectSet ValueFlow::ValueOf(const ValueNote& value) const {
   ObjectSet objects;
   switch (value.Kind) {
     case ValueKind::None: return objects;
-    case ValueKind::Name: return ValueOfOccurrence(value.Name);
+    case ValueKind::Name: return ValueOfOccurrence(value.Name, value.Use);
     case ValueKind::Library: return EscapedAndForeign();
     case ValueKind::Unknown: return any_;
     case ValueKind::New: {
@@ -877,11 +867,11 @@ ObjectSet ValueFlow::ValueOf(const ValueNote& value) const {
   return objects;
 }
 
-ObjectSet ValueFlow::ValueOfOccurrence(OccurrenceRef occurrence) const {
-  if (const auto use = useOf_.find(Key(occurrence)); use != useOf_.end()) {
-    if (const auto& denoted = links_[use->second].Denoted)
+ObjectSet ValueFlow::ValueOfOccurrence(OccurrenceRef occurrence, int use) const {
+  if (use >= 0) {
+    if (const auto& denoted = links_[use].Denoted)
       return ValueOf(*denoted, tables_[occurrence].Indexed);
-    return values_[use->second];
+    return values_[use];
   }
   if (const std::optional<DefinitionRef> definition = HeadDefinition(occurrence, Role::Read))
     return ValueOf(*definition, tables_[occurrence].Indexed);
@@ -899,10 +889,9 @@ std::optional<DefinitionRef> ValueFlow::HeadDefinition(OccurrenceRef occurrence,
   return scope_.AllowForIndex(*denoted, record).First;
 }
 
-ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence) const {
+ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence, int found) const {
   Targets targets;
-  const auto found = useOf_.find(Key(occurrence));
-  if (found == useOf_.end()) {
+  if (found < 0) {
     const Role role = tables_[occurrence].Role;
     if (const auto definition =
             HeadDefinition(occurrence, role == Role::Defines ? Role::Set : role)) {
@@ -912,7 +901,7 @@ ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence) const {
     }
     return targets;
   }
-  const int use = found->second;
+  const int use = found;
   const MemberLink& link = links_[use];
   const MemberUse& member = notes_.Members[use];
   if (member.QualifierUse) {
@@ -938,15 +927,14 @@ ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence) const {
 
 bool ValueFlow::IsUndeclared(const ValueNote& value) const {
   // Under Option Explicit, a name that nothing declares is a constant or a function of a library.
-  return value.Kind == ValueKind::Name && !useOf_.contains(Key(value.Name)) &&
+  return value.Kind == ValueKind::Name && value.Use < 0 &&
          !explicit_[tables_.ModuleOf(tables_[value.Name].Line)] &&
          !HeadDefinition(value.Name, Role::Read) &&
          tables_.NameOf(value.Name.Element).Modules.empty();
 }
 
 std::optional<ValueFlow::HolderId> ValueFlow::WholeVariable(const ValueNote& value) const {
-  if (value.Kind != ValueKind::Name || useOf_.contains(Key(value.Name)) ||
-      tables_[value.Name].Indexed)
+  if (value.Kind != ValueKind::Name || value.Use >= 0 || tables_[value.Name].Indexed)
     return std::nullopt;
   const std::optional<DefinitionRef> definition = HeadDefinition(value.Name, Role::Read);
   return definition ? HolderOf(*definition) : std::nullopt;
@@ -959,12 +947,12 @@ void ValueFlow::ApplyFlow(const FlowNote& note) {
     case FlowKind::Escape:
     case FlowKind::Expose:
     case FlowKind::Pin: return;
-    case FlowKind::UnknownArguments: OpenParameters(TargetsOf(note.Target)); return;
+    case FlowKind::UnknownArguments: OpenParameters(TargetsOf(note.Target, note.TargetUse)); return;
     case FlowKind::Each:
       if (value.Has(atoms_.Foreign())) value.Add(escaped_);
       [[fallthrough]];
     case FlowKind::Assign: {
-      const Targets targets = TargetsOf(note.Target);
+      const Targets targets = TargetsOf(note.Target, note.TargetUse);
       for (const DefinitionRef target : targets.Definitions) {
         const std::optional<HolderId> sink = SinkOf(target);
         if (sink) Grow(*sink, value);
@@ -975,7 +963,7 @@ void ValueFlow::ApplyFlow(const FlowNote& note) {
       return;
     }
     case FlowKind::Argument: {
-      const Targets targets = TargetsOf(note.Target);
+      const Targets targets = TargetsOf(note.Target, note.TargetUse);
       const std::optional<HolderId> variable = WholeVariable(note.Value);
       for (const DefinitionRef target : targets.Definitions) {
         const Definition& callee = tables_[target];

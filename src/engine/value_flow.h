@@ -127,7 +127,8 @@ class ValueFlow {
   ObjectSet FixedValueOf(const Definition& definition) const;
   ObjectSet ValueOfName(ElementId element, LineIndex line) const;
   ObjectSet ValueOf(const ValueNote& value) const;
-  ObjectSet ValueOfOccurrence(OccurrenceRef occurrence) const;
+  /// `use` is the member use that the occurrence is, or -1.
+  ObjectSet ValueOfOccurrence(OccurrenceRef occurrence, int use) const;
   /// What a member use that is not bound early needs to tell what it gives.
   struct UsePlan {
     std::uint8_t Special = 0;
@@ -160,7 +161,7 @@ class ValueFlow {
     /// The holder whose items a member such as Add or Item reaches.
     std::optional<HolderId> Container;
   };
-  Targets TargetsOf(OccurrenceRef occurrence) const;
+  Targets TargetsOf(OccurrenceRef occurrence, int use) const;
   /// What the callee of the arguments compiled last denotes.
   Targets lastTargets_;
   std::optional<DefinitionRef> HeadDefinition(OccurrenceRef occurrence, Role role) const;
@@ -223,8 +224,6 @@ class ValueFlow {
   std::unordered_map<std::uint64_t, const RoutineNote*> routines_;
   /// By event, the routines that handle it where the project raises it.
   std::unordered_map<std::uint64_t, std::vector<const RoutineNote*>> handlers_;
-  /// By member occurrence, its member use.
-  std::unordered_map<std::uint64_t, int> useOf_;
   /// Which uses have to be followed, and what their qualifiers and they themselves hold.
   std::vector<bool> needed_;
   std::vector<ObjectSet> qualifiers_;
