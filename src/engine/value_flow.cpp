@@ -152,7 +152,6 @@ void ValueFlow::FindModules() {
   controls_.Add(atoms_.ForeignControl());
   sitedControls_.Add(atoms_.ForeignControl());
   foreign_.Add(atoms_.Foreign());
-  for (const ObjectAtom atom : {atoms_.Foreign(), atoms_.ForeignControl()}) outsiders_.Add(atom);
 }
 
 void ValueFlow::FindNamesThatGive() {

@@ -191,7 +191,6 @@ class ValueFlow {
   /// Every control that a form can hold, and the user controls' own objects.
   ObjectSet sitedControls_;
   ObjectSet userControls_;
-  ObjectSet outsiders_;
   ObjectSet foreign_;
   /// By module, the modules that implement it as an interface.
   std::vector<std::vector<ModuleIndex>> implementers_;
