@@ -64,13 +64,28 @@ void DeclarationScanner::ScanRoutine(TokenCursor tokens, const Pattern& pattern,
     return at.At(TokenKind::Open) || PeekTypeClause(at);
   };
   expressions_.ScanAll(tokens.TakeBefore(atSignature));
-  if (tokens.At(TokenKind::Open)) {
-    TokenCursor list = tokens.TakeGroup();
-    ScanDeclarator(list.TakeUntil(TokenKind::Comma), parameters);
-    if (routine) recorder_.Tables()[*routine->Definition].TakesIndex = !list.AtEnd();
-    ScanList(list, parameters);
-  }
+  if (tokens.At(TokenKind::Open)) ScanParameters(tokens.TakeGroup(), parameters, routine);
   ScanTypeClause(tokens, routine);
+}
+
+void DeclarationScanner::ScanParameters(TokenCursor list, const Pattern& pattern,
+                                        const std::optional<Declared>& routine) {
+  RoutineNote note;
+  bool complete = true;
+  int count = 0;
+  for (; !list.AtEnd(); ++count) {
+    const TokenCursor parameter = list.TakeUntil(TokenKind::Comma);
+    note.EndsInParamArray = EqualsNoCase(parameter.Peek().Text, "ParamArray");
+    const std::optional<DefinitionRef> declared = ScanDeclarator(parameter, pattern);
+    if (declared) note.Parameters.push_back(*declared);
+    complete = complete && declared.has_value();
+  }
+  if (!routine || !routine->Definition) return;
+  recorder_.Tables()[*routine->Definition].TakesIndex = count > 1;
+  // Arguments are matched to parameters by their places, which a missing one would shift.
+  if (!complete) return;
+  note.Routine = *routine->Definition;
+  recorder_.Notes().Routines.push_back(std::move(note));
 }
 
 void DeclarationScanner::BeginBlock(TokenCursor tokens, const Pattern& pattern) {
@@ -87,12 +102,17 @@ void DeclarationScanner::ScanList(TokenCursor tokens, const Pattern& pattern) {
   while (!tokens.AtEnd()) ScanDeclarator(tokens.TakeUntil(TokenKind::Comma), pattern);
 }
 
-void DeclarationScanner::ScanDeclarator(TokenCursor tokens, Pattern pattern) {
+std::optional<DefinitionRef> DeclarationScanner::ScanDeclarator(TokenCursor tokens,
+                                                                Pattern pattern) {
   TakeModifiers(tokens, pattern);
   const std::optional<Declared> declared = Declare(TakeName(tokens), pattern);
-  if (tokens.At(TokenKind::Open)) expressions_.ScanAll(tokens.TakeGroup());
+  const bool isArray = tokens.At(TokenKind::Open);
+  if (isArray) expressions_.ScanAll(tokens.TakeGroup());
   ScanTypeClause(tokens, declared);
   expressions_.ScanAll(tokens);
+  if (!declared || !declared->Definition) return std::nullopt;
+  recorder_.Tables()[*declared->Definition].IsArray = isArray;
+  return declared->Definition;
 }
 
 void DeclarationScanner::TakeModifiers(TokenCursor& tokens, Pattern& pattern) {

@@ -43,8 +43,11 @@ class DeclarationScanner {
 
   void ScanRoutine(TokenCursor tokens, const Pattern& pattern, LineIndex firstLine);
   void BeginBlock(TokenCursor tokens, const Pattern& pattern);
+  void ScanParameters(TokenCursor list, const Pattern& pattern,
+                      const std::optional<Declared>& routine);
   void ScanList(TokenCursor tokens, const Pattern& pattern);
-  void ScanDeclarator(TokenCursor tokens, Pattern pattern);
+  /// The definition that it makes, if any.
+  std::optional<DefinitionRef> ScanDeclarator(TokenCursor tokens, Pattern pattern);
   void TakeModifiers(TokenCursor& tokens, Pattern& pattern);
   void ScanTypeClause(TokenCursor& tokens, const std::optional<Declared>& declared);
 

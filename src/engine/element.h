@@ -71,6 +71,9 @@ struct Definition {
   /// String, and not As Variant or without a type.
   bool OfPlainType = false;
   bool IsParameter = false;
+  /// Whether it is declared with bounds, or with empty parentheses, so that an index gives an
+  /// element of its type.
+  bool IsArray = false;
   /// Why it is used besides the references that the run has recorded.
   Keepers KeptBy;
 

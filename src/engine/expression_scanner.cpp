@@ -1,5 +1,8 @@
 #include "engine/expression_scanner.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/nesting_error.h"
 #include "platform/text.h"
 
@@ -34,7 +37,32 @@ bool MemberFollows(TokenCursor tokens) {
   return tokens.At(TokenKind::Member);
 }
 
+/// Whether the tokens are one group in parentheses.
+bool IsOneGroup(const TokenCursor& tokens) {
+  return tokens.At(TokenKind::Open) &&
+         static_cast<std::size_t>(tokens.Peek().Enclosed) + 2 == tokens.Size();
+}
+
+/// The language's functions that can give back an object that they are given. The others give
+/// numbers and strings, and keep nothing.
+bool MayGiveBack(std::string_view function) {
+  static constexpr std::array Functions = {"IIF",    "ARRAY",      "CHOOSE",    "SWITCH",
+                                           "CVAR",   "CALLBYNAME", "GETOBJECT", "CREATEOBJECT",
+                                           "OBJPTR", "VARPTR"};
+  return std::ranges::any_of(Functions,
+                             [&](const char* each) { return EqualsNoCase(function, each); });
+}
+
 }  // namespace
+
+TokenCursor StatementRest(TokenCursor tokens) {
+  return tokens.TakeBefore([](const TokenCursor& at) {
+    if (at.At(TokenKind::Colon)) return true;
+    if (!at.At(TokenKind::Word)) return false;
+    const std::string_view word = at.Peek().Text;
+    return EqualsNoCase(word, "Then") || EqualsNoCase(word, "Else") || EqualsNoCase(word, "ElseIf");
+  });
+}
 
 bool AtName(const TokenCursor& tokens) {
   return tokens.AtWord() || tokens.At(TokenKind::WithMember) || tokens.At(TokenKind::Member);
@@ -97,7 +125,10 @@ void ExpressionScanner::ScanKeyword(TokenCursor& tokens, KeywordMatch match, Cla
   } else if (context == Context() || meaning == Meaning::As) {
     return;
   } else if (tokens.At(TokenKind::Open)) {
+    TokenCursor group = tokens;
+    const TokenCursor arguments = group.TakeGroup();
     ScanGroup(tokens, context);
+    NoteLibraryArguments(text, arguments);
   } else if (AtName(tokens) || tokens.At(TokenKind::Literal)) {
     clause.Names = context;
   }
@@ -128,7 +159,12 @@ OccurrenceRef ExpressionScanner::ScanNameWithArgs(TokenCursor& tokens, Use use,
     }
   }
   const Context arguments = clause.Arguments.value_or(clause.Names);
-  if (tables_.Options.OpLevel == Level::Intensive) return QualifyName(tokens, use, arguments);
+  if (tables_.Options.OpLevel == Level::Intensive) {
+    const Token* begin = tokens.Position();
+    const OccurrenceRef last = QualifyName(tokens, use, arguments);
+    spans_.push_back({begin, tokens.Position(), last, lastUse_});
+    return last;
+  }
 
   const OccurrenceRef whole = RecordWhole(tokens, use);
   while (tokens.At(TokenKind::Open)) ScanGroup(tokens, arguments);
@@ -141,6 +177,7 @@ OccurrenceRef ExpressionScanner::QualifyName(TokenCursor& tokens, Use use, Conte
     SkipProjectPrefix(tokens);
   } else if (WithObject(tokens).empty()) {
     // A member of whatever an expression or one of the language's functions gives.
+    lastUse_ = -1;
     return recorder_.Mainline(tokens.Take(), Code::Member, use);
   } else {
     // The With object is referred to on every line that uses one of its members.
@@ -155,8 +192,18 @@ OccurrenceRef ExpressionScanner::QualifyName(TokenCursor& tokens, Use use, Conte
     const OccurrenceRef occurrence =
         RecordPart(part, isLast ? use : Use{}, tokens.At(TokenKind::Open), qualifier);
     tables_[occurrence].Indexed = tokens.At(TokenKind::Open);
-    while (tokens.At(TokenKind::Open)) ScanGroup(tokens, arguments);
-    if (isLast) return occurrence;
+    const int partUse = qualifier->MemberUse.value_or(-1);
+    for (bool first = true; tokens.At(TokenKind::Open); first = false) {
+      TokenCursor group = tokens;
+      const TokenCursor inside = group.TakeGroup();
+      ScanGroup(tokens, arguments);
+      // Only the first group holds arguments; the next ones index what the call gives.
+      if (first) NoteArguments(occurrence, partUse, inside);
+    }
+    if (isLast) {
+      lastUse_ = partUse;
+      return occurrence;
+    }
   }
 }
 
@@ -193,6 +240,111 @@ OccurrenceRef ExpressionScanner::RecordWhole(TokenCursor& tokens, Use use) {
     use.Role = Role::Result;
   }
   return recorder_.Mainline(word, Code::Plain, use);
+}
+
+ValueNote ExpressionScanner::ValueOf(TokenCursor expression, bool asObject) {
+  using enum ValueKind;
+  // Parentheses and ByVal change nothing about which object it is.
+  while (true) {
+    if (IsOneGroup(expression)) {
+      expression = expression.TakeGroup();
+    } else if (expression.Size() > 1 && (EqualsNoCase(expression.Peek().Text, "ByVal") ||
+                                         EqualsNoCase(expression.Peek().Text, "ByRef"))) {
+      expression.Skip(1);
+    } else {
+      break;
+    }
+  }
+  if (expression.AtEnd()) return {};
+  // A number or a string.
+  if (expression.Size() == 1 &&
+      (expression.At(TokenKind::Literal) || expression.At(TokenKind::Other)))
+    return {};
+  const Token* begin = expression.Position();
+  const Token* end = begin + expression.Size();
+  for (const NameSpan& span : spans_) {
+    if (span.Begin == begin && span.End == end)
+      return {.Kind = Name, .Name = span.Occurrence, .Use = span.Use};
+  }
+  if (const std::optional<KeywordMatch> match = keywords_.Peek(expression)) {
+    const Keyword& keyword = keywords_[*match];
+    TokenCursor rest = expression;
+    rest.Skip(match->Words);
+    if (keyword.Meaning == Meaning::Nothing) return {};
+    if (keyword.Meaning == Meaning::New) {
+      SkipProjectPrefix(rest);
+      if (!rest.AtWord()) return {.Kind = Unknown};
+      return {.Kind = New, .Type = tables_.AddName(rest.Peek().Text)};
+    }
+    if (IsOneGroup(rest)) {
+      if (keyword.Meaning != Meaning::CreateObject && !EqualsNoCase(keyword.Text, "GETOBJECT"))
+        return {.Kind = Library};
+      const TokenCursor name = rest.TakeGroup().TakeUntil(TokenKind::Comma);
+      const std::string_view text = name.Peek().Text;
+      if (name.Size() != 1 || !name.At(TokenKind::Literal) || !text.starts_with('"') ||
+          text.size() < 2)
+        return {.Kind = Unknown};
+      // Only "Project.Class" can name one of the project's own classes.
+      const std::string_view progId = text.substr(1, text.size() - 2);
+      const std::size_t dot = progId.find('.');
+      const NameRecord* project =
+          dot == std::string_view::npos ? nullptr : tables_.FindName(progId.substr(0, dot));
+      if (project == nullptr || !project->IsProject) return {.Kind = Library};
+      return {.Kind = Created, .Type = tables_.AddName(progId.substr(dot + 1))};
+    }
+  }
+  return {.Kind = asObject ? Unknown : None};
+}
+
+void ExpressionScanner::NoteFlow(const FlowNote& note) {
+  if (note.Value.Kind != ValueKind::None || note.Kind == FlowKind::UnknownArguments)
+    recorder_.Notes().Flows.push_back(note);
+}
+
+void ExpressionScanner::NoteAssignment(OccurrenceRef target, int targetUse, TokenCursor value,
+                                       bool asObject) {
+  NoteFlow({.Kind = FlowKind::Assign,
+            .Target = target,
+            .TargetUse = targetUse,
+            .Value = ValueOf(StatementRest(value), asObject)});
+}
+
+void ExpressionScanner::NoteArguments(OccurrenceRef callee, int calleeUse, TokenCursor arguments) {
+  for (int position = 0; !arguments.AtEnd(); ++position) {
+    TokenCursor argument = arguments.TakeUntil(TokenKind::Comma);
+    FlowNote note{
+        .Kind = FlowKind::Argument, .Target = callee, .TargetUse = calleeUse, .Position = position};
+    if (argument.AtWord() && argument.At(TokenKind::NamedArgument, 1)) {
+      note.Named = tables_.AddName(argument.Peek().Text);
+      argument.Skip(2);
+    }
+    note.Value = ValueOf(argument, false);
+    NoteFlow(note);
+  }
+}
+
+void ExpressionScanner::NoteLibraryArguments(std::string_view function, TokenCursor arguments) {
+  if (!MayGiveBack(function)) return;
+  // What VarPtr gives lets the program write into the variable's memory.
+  FlowKind kind = FlowKind::Escape;
+  if (EqualsNoCase(function, "VARPTR")) kind = FlowKind::Pin;
+  if (EqualsNoCase(function, "OBJPTR")) kind = FlowKind::Expose;
+  while (!arguments.AtEnd()) {
+    const TokenCursor argument = arguments.TakeUntil(TokenKind::Comma);
+    NoteFlow({.Kind = kind, .Value = ValueOf(argument, false)});
+  }
+}
+
+void ExpressionScanner::NoteEach(TokenCursor operand) {
+  const TokenCursor variable = operand.TakeBefore(
+      [](const TokenCursor& at) { return at.AtWord() && EqualsNoCase(at.Peek().Text, "In"); });
+  operand.Skip(1);
+  const ValueNote target = ValueOf(variable, true);
+  if (target.Kind != ValueKind::Name) return;
+  NoteFlow({.Kind = FlowKind::Each,
+            .Target = target.Name,
+            .TargetUse = target.Use,
+            .Value = ValueOf(StatementRest(operand), true)});
 }
 
 void ExpressionScanner::NoteCallByName(TokenCursor arguments, LineIndex line) {

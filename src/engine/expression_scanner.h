@@ -50,6 +50,25 @@ class ExpressionScanner {
   /// Notes the member that a CallByName names; `arguments` follow the word.
   void NoteCallByName(TokenCursor arguments, LineIndex line);
 
+  /// Forgets the names of the line before.
+  void BeginLine() { spans_.clear(); }
+
+  /// What the tokens of an expression on this line give, once they have been read. Where an
+  /// object is expected, what cannot be told is unknown rather than no object.
+  ValueNote ValueOf(TokenCursor expression, bool asObject);
+
+  /// Notes what an assignment gives the name whose last part is `target`.
+  void NoteAssignment(OccurrenceRef target, int targetUse, TokenCursor value, bool asObject);
+
+  /// Notes what each argument passes to the routine that `callee` names.
+  void NoteArguments(OccurrenceRef callee, int calleeUse, TokenCursor arguments);
+
+  /// The member use that the name read last ends in, or -1.
+  int LastUse() const { return lastUse_; }
+
+  /// Notes what For Each gives its variable; `operand` follows the words For Each.
+  void NoteEach(TokenCursor operand);
+
   /// `object` is what follows the word With. Throws `NestingError`.
   void OpenWith(TokenCursor object);
   void CloseWith();
@@ -79,6 +98,18 @@ class ExpressionScanner {
   OccurrenceRef RecordWhole(TokenCursor& tokens, Use use);
   void NoteScriptObject(TokenCursor arguments, LineIndex line);
 
+  /// The tokens from which a name was recorded, and the occurrence of its last part.
+  struct NameSpan {
+    const Token* Begin = nullptr;
+    const Token* End = nullptr;
+    OccurrenceRef Occurrence;
+    int Use = -1;
+  };
+
+  /// Notes what becomes of the arguments of one of the language's functions.
+  void NoteLibraryArguments(std::string_view function, TokenCursor arguments);
+  void NoteFlow(const FlowNote& note);
+
   /// What the leading dot of the name at `tokens` stands for; nothing for any other name.
   std::span<const WithPart> WithObject(const TokenCursor& tokens) const;
 
@@ -87,12 +118,18 @@ class ExpressionScanner {
   RunTables& tables_;
   std::vector<std::vector<WithPart>> withStack_;
   int parenDepth_ = 0;
+  /// The names recorded on this line, for telling which expressions are nothing but a name.
+  std::vector<NameSpan> spans_;
+  int lastUse_ = -1;
   /// The text of a dotted name that is recorded whole.
   std::string wholeName_;
 };
 
 /// Whether `word` is the language's function that calls a member by its name.
 inline bool IsCallByName(std::string_view word) { return EqualsNoCase(word, "CallByName"); }
+
+/// The tokens up to the end of the statement: a colon, or Then or Else.
+TokenCursor StatementRest(TokenCursor tokens);
 
 /// Whether a name, qualified or not, begins there.
 bool AtName(const TokenCursor& tokens);

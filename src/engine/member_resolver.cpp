@@ -25,6 +25,12 @@ bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
   return std::ranges::any_of(names, [&](const char* each) { return EqualsNoCase(name, each); });
 }
 
+/// Controls.Add and Controls.Remove are the form's Controls collection's own.
+bool IsControlsMethod(std::string_view qualifier, std::string_view member, bool indexed) {
+  return !indexed && EqualsNoCase(qualifier, "Controls") &&
+         (EqualsNoCase(member, "Add") || EqualsNoCase(member, "Remove"));
+}
+
 bool IsVariable(const Definition& definition) {
   return definition.Entity == Entity::Data || definition.Entity == Entity::EventSource ||
          definition.Entity == Entity::Allocation;
@@ -47,10 +53,10 @@ void MemberResolver::FollowAllocations() {
 
     Definition& variable = tables_[target->First];
     if (variable.TypeName && !tables_.Names[*variable.TypeName].Modules.empty()) continue;
-    const std::vector<ModuleIndex>& classes = tables_.Names[allocation.Type].Modules;
-    AddAll(allocated_[&variable], classes);
-    if (allocation.AtStartUp)
-      variable.Code = classes.empty() ? Code::ObjectVariable : Code::ClassLink;
+    if (allocation.AtStartUp) {
+      const bool ofProject = !tables_.Names[allocation.Type].Modules.empty();
+      variable.Code = ofProject ? Code::ClassLink : Code::ObjectVariable;
+    }
   }
 }
 
@@ -59,38 +65,62 @@ void MemberResolver::FixMethods() {
   const std::vector<ModuleIndex> objectModules = ObjectModules(notes_);
   denoted_.reserve(notes_.Members.size());
   late_.reserve(notes_.Members.size());
+  links_.reserve(notes_.Members.size());
   Owners owners;
   for (const MemberUse& use : notes_.Members) {
     owners = {};
-    FindOwners(use, types, owners);
+    MemberLink link;
+    FindOwners(use, types, owners, link);
     if (use.Indexed) AddOwnersOfItems(owners);
-    const bool late = owners.Unknown && !owners.Type && owners.Modules.empty();
-    denoted_.push_back(late ? std::nullopt : Link(use.Member, owners));
-    if (late) LinkLate(use.Member, objectModules);
-    late_.push_back(late);
+    link.Late = owners.Unknown && !owners.Type && owners.Modules.empty();
+    denoted_.push_back(link.Late ? std::nullopt : Link(use.Member, owners));
+    link.Denoted = denoted_.back();
+    link.OfOwnObject = !link.Late && !link.Denoted && !owners.Modules.empty();
+    if (link.Late) link.Candidates = Candidates(use.Member, objectModules);
+    // What Controls.Add gives is some control.
+    late_.push_back(link.Late || owners.GivesAnyControl);
+    links_.push_back(std::move(link));
+  }
+  ValueFlow flow(tables_, notes_, links_);
+  flow.Run();
+  for (int use = 0; use < std::ssize(links_); ++use) {
+    if (links_[use].Late) LinkLate(use, flow);
   }
 }
 
-void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types,
-                                Owners& owners) const {
+void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types, Owners& owners,
+                                MemberLink& link) const {
+  const std::string_view member = tables_.MemTable[use.Member.Element].Name;
+  const std::string_view qualifierName = tables_.MemTable[use.Qualifier].Name;
   if (use.QualifierUse) {
     if (const auto& qualifier = denoted_[*use.QualifierUse]) {
+      link.QualifierDefinition = *qualifier;
       AddOwnersOf(*qualifier, owners);
       owners.Unknown = owners.Unknown || types.MayBeAnyObject(tables_[*qualifier], use.Indexed);
+      if (tables_[*qualifier].Code == Code::Control && IsContainerMember(member))
+        owners.Modules.clear();
+    } else if (IsControlsMethod(qualifierName, member, use.Indexed)) {
+      owners.GivesAnyControl = true;
     } else {
       // What a late call gives is as unknown as the object that it was made on.
       owners.Unknown = late_[*use.QualifierUse] || IsUnknownObject(use.Qualifier) ||
-                       EqualsNoCase(tables_.MemTable[use.Qualifier].Name, "Item");
+                       EqualsNoCase(qualifierName, "Item");
     }
     return;
   }
   const LineIndex line = tables_.MemTable[use.Member.Element].Occurrences[use.Member.Index].Line;
   const NameRecord& name = tables_.NameOf(use.Qualifier);
   if (const auto head = scope_.FindDef(name, scope_.PlaceOf(line), Role::Read)) {
+    link.QualifierDefinition = head->First;
     AddOwnersOf(head->First, owners);
     owners.Unknown = types.MayBeAnyObject(tables_[head->First], use.Indexed);
-  } else if (EqualsNoCase(tables_.MemTable[use.Qualifier].Name, "Me")) {
+    // The container answers these for a control that a form holds.
+    if (tables_[head->First].Code == Code::Control && IsContainerMember(member)) return;
+  } else if (EqualsNoCase(qualifierName, "Me")) {
     owners.Modules.push_back(tables_.ModuleOf(line));
+  } else if (IsControlsMethod(qualifierName, member, use.Indexed)) {
+    owners.GivesAnyControl = true;
+    return;
   } else {
     // A name that nothing declares is a Variant, unless the language or a library defines it.
     owners.Unknown = IsUnknownObject(use.Qualifier) || (!name.IsObject && name.Modules.empty());
@@ -116,9 +146,6 @@ void MemberResolver::AddOwnersOf(DefinitionRef qualifier, Owners& owners) const 
       return;
     }
     AddAll(owners.Modules, type.Modules);
-  }
-  if (const auto classes = allocated_.find(&definition); classes != allocated_.end()) {
-    AddAll(owners.Modules, classes->second);
   }
 }
 
@@ -153,10 +180,22 @@ std::optional<DefinitionRef> MemberResolver::Link(OccurrenceRef member, const Ow
   return denoted;
 }
 
-void MemberResolver::LinkLate(OccurrenceRef member, std::span<const ModuleIndex> objectModules) {
-  Occurrence& occurrence = tables_[member];
+std::vector<std::pair<ModuleIndex, DefinitionRef>> MemberResolver::Candidates(
+    OccurrenceRef member, std::span<const ModuleIndex> objectModules) const {
+  const Occurrence& occurrence = tables_[member];
   const NameRecord& name = tables_.NameOf(member.Element);
-  for (const DefinitionRef reached : scope_.FindPublicInModules(name, objectModules, occurrence)) {
+  std::vector<std::pair<ModuleIndex, DefinitionRef>> candidates;
+  for (const ModuleIndex module : objectModules) {
+    for (const DefinitionRef reached : scope_.FindPublicInModule(name, module, occurrence))
+      candidates.emplace_back(module, reached);
+  }
+  return candidates;
+}
+
+void MemberResolver::LinkLate(int use, const ValueFlow& flow) {
+  Occurrence& occurrence = tables_[notes_.Members[use].Member];
+  for (const auto& [module, reached] : links_[use].Candidates) {
+    if (!flow.Reaches(use, module)) continue;
     if (occurrence.Code == Code::Member) occurrence.Code = tables_[reached].Code;
     tables_[reached].Referenced = true;
   }

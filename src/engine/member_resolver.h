@@ -11,6 +11,7 @@
 #include "engine/pass_notes.h"
 #include "engine/run_tables.h"
 #include "engine/scope_rules.h"
+#include "engine/value_flow.h"
 
 namespace quilmar {
 
@@ -26,7 +27,8 @@ class MemberResolver {
   void FollowAllocations();
 
   /// Settles the members of types and enumerations, and gathers those of modules and classes in
-  /// the table of qualified references.
+  /// the table of qualified references. A member that is bound late counts for what the objects
+  /// that its qualifier can hold offer.
   void FixMethods();
 
   /// Settles the qualified references.
@@ -39,14 +41,19 @@ class MemberResolver {
     std::vector<ModuleIndex> Modules;
     /// The qualifier's type is not known: it is bound late.
     bool Unknown = false;
+    /// It is a method of a form's Controls collection, which gives some control.
+    bool GivesAnyControl = false;
   };
 
-  void FindOwners(const MemberUse& use, const ObjectTypes& types, Owners& owners) const;
+  void FindOwners(const MemberUse& use, const ObjectTypes& types, Owners& owners,
+                  MemberLink& link) const;
   void AddOwnersOf(DefinitionRef qualifier, Owners& owners) const;
   void AddOwnersOfItems(Owners& owners) const;
   bool IsUnknownObject(ElementId name) const;
   std::optional<DefinitionRef> Link(OccurrenceRef member, const Owners& owners);
-  void LinkLate(OccurrenceRef member, std::span<const ModuleIndex> objectModules);
+  std::vector<std::pair<ModuleIndex, DefinitionRef>> Candidates(
+      OccurrenceRef member, std::span<const ModuleIndex> objectModules) const;
+  void LinkLate(int use, const ValueFlow& flow);
   ClassRefId AddClassref(ModuleIndex module, OccurrenceRef member);
 
   RunTables& tables_;
@@ -56,8 +63,7 @@ class MemberResolver {
   std::vector<std::optional<DefinitionRef>> denoted_;
   /// Whether each of them was bound late, so that what it gives is not known either.
   std::vector<bool> late_;
-  /// The classes whose new objects a variable is given.
-  std::unordered_map<const Definition*, std::vector<ModuleIndex>> allocated_;
+  std::vector<MemberLink> links_;
   /// By module and element.
   std::unordered_map<std::uint64_t, ClassRefId> classRefIndex_;
 };

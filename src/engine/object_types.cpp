@@ -35,8 +35,14 @@ bool ObjectTypes::MayBeAnyObject(const Definition& definition, bool asItem) cons
   if (!definition.TypeName) return true;
   const NameRecord* type = &tables_.Names[*definition.TypeName];
   if (!type->Modules.empty()) return false;
+  // An element of an array is of the array's type, and only an item of a container is not.
   return std::ranges::find(untyped_, type) != untyped_.end() ||
-         (asItem && std::ranges::find(containers_, type) != containers_.end());
+         (asItem && !definition.IsArray && IsContainer(definition));
+}
+
+bool ObjectTypes::IsContainer(const Definition& definition) const {
+  return definition.TypeName &&
+         std::ranges::find(containers_, &tables_.Names[*definition.TypeName]) != containers_.end();
 }
 
 std::vector<ModuleIndex> ObjectModules(const PassNotes& notes) {

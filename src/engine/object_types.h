@@ -17,6 +17,9 @@ class ObjectTypes {
   /// of a Collection or a Dictionary.
   bool MayBeAnyObject(const Definition& definition, bool asItem) const;
 
+  /// Whether it is declared As a Collection or a Dictionary, whose items are of any type.
+  bool IsContainer(const Definition& definition) const;
+
  private:
   const RunTables& tables_;
   /// Of those type names, the ones that the run has met.

@@ -1,6 +1,7 @@
 /// What the passes over the files put aside for the resolution after the last file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +105,53 @@ struct SourceText {
   std::size_t LineEnds = 0;
 };
 
+/// What an expression gives, as far as it can be an object.
+enum class ValueKind : std::uint8_t {
+  None,     ///< No object: a number, a string, Nothing, or what operators make.
+  Name,     ///< What a name gives, with its members and arguments: `Name` is its last part.
+  New,      ///< A new object of the class `Type`.
+  Created,  ///< What CreateObject or GetObject makes of the literal `Type`.
+  Library,  ///< What one of the language's functions gives.
+  Unknown,  ///< An object that the parse cannot follow.
+};
+
+struct ValueNote {
+  ValueKind Kind = ValueKind::None;
+  OccurrenceRef Name;
+  /// The member use that `Name` is, or -1 for a name without a qualifier.
+  int Use = -1;
+  NameId Type{};
+};
+
+/// Where a value goes.
+enum class FlowKind : std::uint8_t {
+  Assign,            ///< To the name whose last part is `Target`.
+  Argument,          ///< To the routine that `Target` calls, at `Position` or `Named`.
+  Each,              ///< For Each `Target` In the value.
+  Escape,            ///< Into one of the language's functions.
+  Expose,            ///< The object's address is handed out, as ObjPtr does.
+  Pin,               ///< The variable's address is handed out, as VarPtr does, and may be written.
+  UnknownArguments,  ///< `Target` is called with arguments that cannot be told apart.
+};
+
+struct FlowNote {
+  FlowKind Kind = FlowKind::Assign;
+  OccurrenceRef Target;
+  /// The member use that `Target` is, or -1.
+  int TargetUse = -1;
+  int Position = 0;
+  std::optional<NameId> Named;
+  ValueNote Value;
+};
+
+/// A routine's parameters in their order.
+struct RoutineNote {
+  DefinitionRef Routine;
+  std::vector<DefinitionRef> Parameters;
+  /// Whether the last of them takes all the remaining arguments.
+  bool EndsInParamArray = false;
+};
+
 /// Every list is in reading order.
 struct PassNotes {
   std::vector<ModuleNotes> Modules;
@@ -117,6 +165,8 @@ struct PassNotes {
   std::vector<ScriptObject> ScriptObjects;
   std::vector<DesignerSetting> DesignerSettings;
   std::vector<InactiveName> InactiveNames;
+  std::vector<FlowNote> Flows;
+  std::vector<RoutineNote> Routines;
 };
 
 }  // namespace quilmar

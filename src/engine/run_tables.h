@@ -133,6 +133,9 @@ struct RunTables {
   const Definition& operator[](DefinitionRef ref) const {
     return MemTable[ref.Element].Definitions[ref.Index];
   }
+  const Occurrence& operator[](OccurrenceRef ref) const {
+    return MemTable[ref.Element].Occurrences[ref.Index];
+  }
 
   /// The number of `name` in any letter case; a new name is added.
   NameId AddName(std::string_view name);

@@ -37,6 +37,21 @@ std::span<const Entity> Wanted(Role role) {
   return ForReading;
 }
 
+/// What a member that is bound late can be in each role. A read never calls a Let or a Set, and an
+/// assignment reaches a Get only where no Let or Set is there to take it, as the default member of
+/// what the Get gives.
+std::span<const Entity> Reachable(Role role) {
+  using enum Entity;
+  static constexpr std::array ForReading = {Data, EventSource, Sub, Function, PropertyGet};
+  static constexpr std::array ForLet = {Data, EventSource, PropertyLet, PropertyGet, Function};
+  static constexpr std::array ForSet = {Data, EventSource, PropertySet, PropertyGet, Function};
+  switch (role) {
+    case Role::Let: return ForLet;
+    case Role::Set: return ForSet;
+    default: return ForReading;
+  }
+}
+
 /// What a name may still be when no scope has what it should be: the Colour of Colour.Red, or a
 /// variable that was never declared.
 std::span<const Entity> Tolerated(Role role) {
@@ -93,7 +108,7 @@ std::vector<DefinitionRef> ScopeRules::FindPublicInModule(const NameRecord& name
   for (const DefinitionRef member : Within(name.InModules, tables_.ModuleLines(module))) {
     if (tables_[member].IsPublic) members.push_back(member);
   }
-  const std::optional<Denoted> chosen = Choose(members, Wanted(occurrence.Role));
+  const std::optional<Denoted> chosen = Choose(members, Reachable(occurrence.Role));
   if (!chosen) return {};
   const Denoted denoted = AllowForIndex(*chosen, occurrence);
   std::vector<DefinitionRef> reached;

@@ -43,6 +43,7 @@ StatementScanner::StatementScanner(Recorder& recorder, KeywordReader& keywords)
       declarations_(recorder, keywords, expressions_) {}
 
 void StatementScanner::ScanLine(TokenCursor tokens) {
+  expressions_.BeginLine();
   TakeLabel(tokens);
   while (!tokens.AtEnd()) {
     if (tokens.TakeIf(TokenKind::Colon)) continue;
@@ -114,6 +115,7 @@ StatementScanner::Next StatementScanner::KeywordStatement(TokenCursor& tokens, K
   const TokenCursor operand = tokens;
   expressions_.ScanStatement(tokens, clause);
   if (keyword.Meaning == Meaning::With) expressions_.OpenWith(operand);
+  if (EqualsNoCase(keyword.Text, "FOR EACH") && NotesFlows()) expressions_.NoteEach(operand);
   return Next::Statement;
 }
 
@@ -135,19 +137,36 @@ void StatementScanner::Implements(TokenCursor& tokens) {
 }
 
 void StatementScanner::NameStatement(TokenCursor& tokens, Role assignment, const Clause& clause) {
-  if (AtName(tokens)) {
-    TokenCursor value = tokens;
-    SkipName(value);
-    if (value.TakeIf(TokenKind::Equals)) {
-      Assignment(tokens, value, {clause.Names, assignment});
-    } else {
-      expressions_.ScanNameWithArgs(tokens, {clause.Names}, clause);
-    }
+  if (!AtName(tokens)) return expressions_.ScanStatement(tokens, clause);
+  TokenCursor value = tokens;
+  SkipName(value);
+  if (value.TakeIf(TokenKind::Equals)) {
+    const OccurrenceRef target = Assignment(tokens, value, {clause.Names, assignment});
+    const int targetUse = expressions_.LastUse();
+    expressions_.ScanStatement(tokens, clause);
+    if (NotesFlows())
+      expressions_.NoteAssignment(target, targetUse, value, assignment == Role::Set);
+    return;
   }
+  const OccurrenceRef callee = expressions_.ScanNameWithArgs(tokens, {clause.Names}, clause);
+  const int calleeUse = expressions_.LastUse();
+  const TokenCursor arguments = StatementRest(tokens);
   expressions_.ScanStatement(tokens, clause);
+  if (!NotesFlows() || arguments.AtEnd()) return;
+  if (recorder_.Tables()[callee].Indexed) {
+    // Foo (a), b: which of the groups holds what is not worth telling apart.
+    recorder_.Notes().Flows.push_back(
+        {.Kind = FlowKind::UnknownArguments, .Target = callee, .TargetUse = calleeUse});
+  } else {
+    expressions_.NoteArguments(callee, calleeUse, arguments);
+  }
 }
 
-void StatementScanner::Assignment(TokenCursor& tokens, TokenCursor value, Use use) {
+bool StatementScanner::NotesFlows() const {
+  return recorder_.Tables().Options.OpLevel == Level::Intensive;
+}
+
+OccurrenceRef StatementScanner::Assignment(TokenCursor& tokens, TokenCursor value, Use use) {
   const std::optional<KeywordMatch> match = keywords_.Peek(value);
   switch (match ? keywords_[*match].Meaning : Meaning::None) {
     case Meaning::New: value.Skip(1); return Allocate(tokens, value, use);
@@ -160,10 +179,10 @@ void StatementScanner::Assignment(TokenCursor& tokens, TokenCursor value, Use us
         use.Usage = recorder_.BuiltInContext(BuiltIn::Assignment);
       }
   }
-  expressions_.ScanNameWithArgs(tokens, use, {});
+  return expressions_.ScanNameWithArgs(tokens, use, {});
 }
 
-void StatementScanner::Allocate(TokenCursor& tokens, TokenCursor type, Use use) {
+OccurrenceRef StatementScanner::Allocate(TokenCursor& tokens, TokenCursor type, Use use) {
   RunTables& tables = recorder_.Tables();
   expressions_.SkipProjectPrefix(type);
   const std::string_view typeName = type.Peek().Text;
@@ -172,7 +191,7 @@ void StatementScanner::Allocate(TokenCursor& tokens, TokenCursor type, Use use) 
   if (row) use.Usage = Context::Keyword(*row);
 
   const OccurrenceRef target = expressions_.ScanNameWithArgs(tokens, use, {});
-  if (tables[target].Code != Code::Plain || tables[target].Role == Role::Result) return;
+  if (tables[target].Code != Code::Plain || tables[target].Role == Role::Result) return target;
   const NameId typeId = tables.AddName(typeName);
   recorder_.Notes().Allocations.push_back({target, typeId, recorder_.InStartUpHandler()});
 
@@ -186,6 +205,7 @@ void StatementScanner::Allocate(TokenCursor& tokens, TokenCursor type, Use use) 
                       .Referenced = true},
                      Reach::Routine);
   }
+  return target;
 }
 
 }  // namespace quilmar

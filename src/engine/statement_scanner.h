@@ -30,8 +30,11 @@ class StatementScanner {
 
   /// An assignment, or the call of a routine.
   void NameStatement(TokenCursor& tokens, Role assignment, const Clause& clause);
-  void Assignment(TokenCursor& tokens, TokenCursor value, Use use);
-  void Allocate(TokenCursor& tokens, TokenCursor type, Use use);
+  /// Both give the occurrence of the assigned name's last part.
+  OccurrenceRef Assignment(TokenCursor& tokens, TokenCursor value, Use use);
+  OccurrenceRef Allocate(TokenCursor& tokens, TokenCursor type, Use use);
+  /// Whether the statements' values are followed: only where members are.
+  bool NotesFlows() const;
 
   Recorder& recorder_;
   KeywordReader& keywords_;

@@ -62,6 +62,8 @@ class TokenCursor {
 
   bool AtEnd() const { return rest_.empty(); }
   std::size_t Size() const { return rest_.size(); }
+  /// Where the tokens still to be read begin, which tells two cursors over one line apart.
+  const Token* Position() const { return rest_.data(); }
 
   const Token& Peek(std::size_t ahead = 0) const {
     return ahead < rest_.size() ? rest_[ahead] : EndToken;

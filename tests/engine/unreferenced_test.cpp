@@ -142,14 +142,17 @@ Friend Sub Audit(): End Sub 'dead
 Private Sub Count(): End Sub 'dead
 Public Property Let Rate(v): End Property
 Public Property Get Rate(): End Property 'dead
-Public Sub Spin(): End Sub
-Public Sub Halt(): End Sub
+Public Sub Spin(): End Sub 'dead
+Public Sub Halt(): End Sub 'dead
 Public Sub Close(): End Sub
 Public Function Child() As Teller: End Function)"),
     Module("Tools.bas", "Public Sub Deposit(): End Sub 'dead"),
     Designed("Panel.frm", "Form", "", "Sub Form_Load()\nControls(1).Spin\nMe.Parent.Halt\nEnd Sub"),
-    Program("Dim o As Object, c As Collection, v",
-            "o.Deposit.Value\nGetObject(\"x\").Audit\nc(1).Rate = 2\nWith c.Item(2)\n.Child.Close\nEnd With\nv.Count")}},
+    // Another build passes Take whatever it likes.
+    Program("Dim o As Object, c As Collection, v\nSub Take(Source)\n"
+            "Set o = Source\nc.Add Source\nv = Source\n"
+            "o.Deposit.Value\nGetObject(\"x\").Audit\nc(1).Rate = 2\nWith c.Item(2)\n.Child.Close\nEnd With\nv.Count\n"
+            "End Sub\n#If DEBUG_TOOLS Then\nTake Nothing\n#End If", "")}},
   {"ThroughMembersAndWith",
    {Account, Lookalike, Module("Branch.cls", "Public Property Get Own(n) As Account: End Property"),
     Program("Type Site\nOffice As Branch\nEnd Type\nType Town\nSites(3) As Site\nEnd Type",
@@ -266,6 +269,66 @@ Sub Sweep()
 Done:
 End Sub
 #End If)";
+
+/// Two user controls with the same members, and a form that holds the first of them.
+const SourceFile Dial = Designed("Dial.ctl", "UserControl", "", R"(Public Function GetHeight(): End Function
+Public Sub Tip(): End Sub
+Public Property Get Left(): End Property 'dead
+Public Property Get Top(): End Property
+Public Sub Refresh(): End Sub
+Private Sub UserControl_Initialize()
+  Register Me
+End Sub)");
+const SourceFile Knob = Designed("Knob.ctl", "UserControl", "", R"(Public Function GetHeight(): End Function 'dead
+Public Sub Tip(): End Sub 'dead
+Public Sub Refresh(): End Sub 'dead)");
+const SourceFile Board = Designed("Board.frm", "Form", "Begin Bank.Dial dials\nIndex = 0\nEnd\nBegin Bank.Dial dials\nIndex = 1\nEnd\n", R"(Public Sub Refresh(): End Sub 'dead
+Private Sub Form_Load()
+  Dim target As Object
+  Set target = dials(1)
+  If target.GetHeight > dials(0).Width Then Theme dials
+  Print target.Left, target.Object.Top
+End Sub)");
+/// Is a routine of a standard module, which only the calls that the run sees reach.
+const SourceFile Tools = Module("Tools.bas", R"(Public Sub Theme(ByRef buttons As Variant)
+  buttons(0).Tip
+End Sub
+Public Sub Register(ByVal client As Object)
+  client.Refresh
+End Sub)");
+
+INSTANTIATE_TEST_SUITE_P(Flow, Unreferenced, testing::ValuesIn(std::vector<Case>{
+  {"ThroughVariablesParametersAndMe", {Dial, Knob, Board, Tools}},
+  {"ThroughAFunctionsResult",
+   {Account, Lookalike, Program("Function Make() As Object\nSet Make = New Account\nEnd Function", "Dim o As Object\nSet o = Make()\no.Deposit")}},
+  {"ThroughACollectionsItems",
+   {Account, Lookalike, Program("", "Dim all As New Collection, each\nall.Add New Account\nFor Each each In all\neach.Deposit\nNext\nall.Item(1).Deposit")}},
+  {"BackFromARoutineThatFillsItsParameter",
+   {Account, Lookalike, Program("Sub Fill(o)\nSet o = New Account\nEnd Sub", "Dim x\nFill x\nx.Deposit")}},
+  {"ThroughWhatALibraryIsGiven",
+   {Module("Safe.cls", "Public Sub Lock(): End Sub"), Module("Door.cls", "Public Sub Lock(): End Sub 'dead"),
+    Program("", "Dim vault As Object, back As Object\nSet vault = CreateObject(\"Vault.Keeper\")\n"
+                "vault.Keep New Safe\nSet back = vault.Give\nback.Lock")}},
+  {"ThroughAnEventThatTheProjectRaises",
+   {Module("Clock.cls", "Event Tick(source As Object)\nSub Run()\nRaiseEvent Tick(New Account)\nEnd Sub"),
+    Account, Lookalike,
+    Module("Watcher.cls", "Private WithEvents m_clock As Clock\nPrivate Sub m_clock_Tick(source As Object)\nsource.Deposit\nEnd Sub\nSub Class_Initialize()\nm_clock.Run\nEnd Sub")}},
+  {"ThroughAFormsTagAndAnInterface",
+   {Account, Lookalike, Module("IMaker.cls", "Public Function Make() As Object: End Function"),
+    Module("Maker.cls", "Implements IMaker\nPrivate Function IMaker_Make() As Object\nSet IMaker_Make = New Account\nEnd Function"),
+    Designed("Panel.frm", "Form", "", "Sub Form_Load()\nDim m As IMaker, o As Object\nSet m = New Maker\nSet Me.Tag = m.Make()\nSet o = Me.Tag\no.Deposit\nEnd Sub")}},
+  {"ADeclaredKindNarrowsWhatAnyCodeGives",
+   {Designed("Dial.ctl", "UserControl", "", "Public Sub Refresh(): End Sub\nPublic Sub Move(): End Sub 'dead"),
+    Module("Teller.cls", "Public Sub Refresh(): End Sub 'dead\nPublic Sub Move(): End Sub 'dead"),
+    Designed("Panel.frm", "Form", "", "Public Sub Refresh(): End Sub"),
+    Program("Sub Display(f As Form, c As Control)\nf.Refresh\nc.Refresh\nc.Move\nEnd Sub\n#If DEBUG_TOOLS Then\nDisplay Nothing\n#End If", "")}},
+  {"AReadNeverCallsALet",
+   {Module("Gauge.cls", "Public Property Let Rate(v): End Property 'dead\nPublic Property Set Face(v): End Property 'dead\nPublic Property Let Face(v): End Property"),
+    Program("", "Dim g As Object\nSet g = New Gauge\nPrint g.Rate\ng.Face = 1")}},
+  {"CollectionsOwnMembers",
+   {Module("Stack.cls", "Public Sub Remove(n): End Sub 'dead\nPublic Sub Add(n): End Sub 'dead"),
+    Designed("Panel.frm", "Form", "", "Sub Form_Load()\nDim groups(3) As Collection\ngroups(1).Remove 1\nControls.Add \"VB.Label\", \"x\"\nControls.Remove \"x\"\nEnd Sub")}},
+}), CaseName);
 
 INSTANTIATE_TEST_SUITE_P(OtherBuilds, Unreferenced, testing::ValuesIn(std::vector<Case>{
   {"NeedWhatTheirCodeNames",

@@ -1,0 +1,1077 @@
+#include "engine/value_flow.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+#include "platform/text.h"
+
+namespace quilmar {
+namespace {
+
+/// The sets grow with every round, so the rounds end; this only guards against a fault.
+constexpr int MaxRounds = 200;
+
+std::uint64_t Key(ElementId element, int index) {
+  return static_cast<std::uint64_t>(element) << 32 | static_cast<std::uint32_t>(index);
+}
+std::uint64_t Key(DefinitionRef ref) { return Key(ref.Element, ref.Index); }
+
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
+  return std::ranges::any_of(names, [&](const char* each) { return EqualsNoCase(name, each); });
+}
+
+enum class Outside { None, Forms, Controls, Parent, Container };
+
+/// What the language gives under these names: some form, some control, or any object at all.
+Outside SpecialName(std::string_view name) {
+  static constexpr std::array Forms = {"Forms", "ActiveForm"};
+  static constexpr std::array Controls = {"Controls", "ContainedControls", "SelectedControls",
+                                          "ParentControls", "ActiveControl"};
+  if (IsOneOf(name, Forms)) return Outside::Forms;
+  if (IsOneOf(name, Controls)) return Outside::Controls;
+  if (EqualsNoCase(name, "Parent")) return Outside::Parent;
+  if (EqualsNoCase(name, "Container")) return Outside::Container;
+  return Outside::None;
+}
+
+bool IsHolderKind(const Definition& definition) {
+  switch (definition.Entity) {
+    case Entity::Data:
+    case Entity::EventSource: break;
+    case Entity::Function:
+    case Entity::PropertyGet:
+      if (definition.Code != Code::Routine) return false;
+      break;
+    default: return false;
+  }
+  return definition.Code != Code::TypeMember && definition.Code != Code::Control &&
+         !IsConstant(definition.Code) && definition.Code != Code::EnumMember &&
+         definition.Code != Code::Type && definition.Code != Code::Enum;
+}
+
+}  // namespace
+
+bool IsContainerMember(std::string_view name) {
+  static constexpr std::array Members = {
+      "Left",      "Top",      "Width",       "Height",        "Visible",         "Parent",
+      "Container", "Tag",      "ToolTipText", "Name",          "Index",           "TabIndex",
+      "TabStop",   "DragIcon", "DragMode",    "HelpContextID", "WhatsThisHelpID", "Object",
+      "Drag",      "Move",     "SetFocus",    "ShowWhatsThis", "ZOrder"};
+  return IsOneOf(name, Members);
+}
+
+ValueFlow::ValueFlow(const RunTables& tables, const PassNotes& notes,
+                     std::span<const MemberLink> links)
+    : tables_(tables),
+      notes_(notes),
+      links_(links),
+      scope_(tables),
+      types_(tables),
+      atoms_(tables.ModuleCount()) {}
+
+void ValueFlow::Run() {
+  // Below the intensive level no member is followed, and every one stays open.
+  if (tables_.Options.OpLevel != Level::Intensive) return;
+  FindModules();
+  FindExplicitModules();
+  FindHolders();
+  FindNamesThatGive();
+  OpenHiddenParameters();
+  OpenToInactiveCode();
+  FindHandlers();
+  FindWrittenParameters();
+  FindNeededUses();
+  Compile();
+  PlanUses();
+  for (int round = 0; round < MaxRounds; ++round) {
+    if (!Round()) {
+      converged_ = true;
+      return;
+    }
+  }
+}
+
+void ValueFlow::FindNeededUses() {
+  // Only what late uses and the notes read has to be followed.
+  needed_.assign(notes_.Members.size(), false);
+  for (int use = 0; use < std::ssize(links_); ++use) needed_[use] = links_[use].Late;
+  for (const FlowNote& note : notes_.Flows) {
+    if (note.Value.Kind == ValueKind::Name && note.Value.Use >= 0) needed_[note.Value.Use] = true;
+    if (note.TargetUse >= 0) needed_[note.TargetUse] = true;
+  }
+  for (auto use = std::ssize(notes_.Members) - 1; use >= 0; --use) {
+    const std::optional<int> qualifier = notes_.Members[use].QualifierUse;
+    if (needed_[use] && qualifier) needed_[*qualifier] = true;
+  }
+  qualifiers_.resize(notes_.Members.size());
+  values_.resize(notes_.Members.size());
+  containerMembers_.resize(notes_.Members.size());
+  for (int use = 0; use < std::ssize(notes_.Members); ++use) {
+    const std::string& name = tables_.MemTable[notes_.Members[use].Member.Element].Name;
+    if (links_[use].Late) containerMembers_[use] = IsContainerMember(name);
+  }
+}
+
+bool ValueFlow::Reaches(int use, ModuleIndex module) const {
+  return !converged_ || Covers(use, module);
+}
+
+bool ValueFlow::Covers(int use, ModuleIndex module) const {
+  const ObjectSet& objects = qualifiers_[use];
+  if (objects.Has(atoms_.ObjectOf(module))) return true;
+  return objects.Has(atoms_.SitedControl(module)) && !containerMembers_[use];
+}
+
+void ValueFlow::FindModules() {
+  const int count = tables_.ModuleCount();
+  implementers_.resize(count);
+  publics_.resize(count);
+  isUserControl_.assign(count, false);
+  for (ModuleIndex module = 0; module < count; ++module) {
+    if (notes_.Modules[module].IsStandard) continue;
+    any_.Add(atoms_.ObjectOf(module));
+    const Path& path = tables_.FilePaths[module];
+    if (HasExtension(path, ".frm")) forms_.Add(atoms_.ObjectOf(module));
+    if (HasExtension(path, ".ctl")) {
+      isUserControl_[module] = true;
+      any_.Add(atoms_.SitedControl(module));
+      sitedControls_.Add(atoms_.SitedControl(module));
+      controls_.Add(atoms_.SitedControl(module));
+      userControls_.Add(atoms_.ObjectOf(module));
+    }
+    for (const NameId interface : notes_.Modules[module].Interfaces) {
+      for (const ModuleIndex implemented : tables_.Names[interface].Modules) {
+        if (implemented < count) implementers_[implemented].push_back(module);
+      }
+    }
+  }
+  any_.Add(atoms_.Foreign());
+  any_.Add(atoms_.ForeignControl());
+  controls_.Add(atoms_.ForeignControl());
+  sitedControls_.Add(atoms_.ForeignControl());
+  foreign_.Add(atoms_.Foreign());
+}
+
+void ValueFlow::FindNamesThatGive() {
+  // Most names are of numbers and strings, whose values need no looking up.
+  givers_.assign(tables_.Names.Count(), 0);
+  for (int number = 0; number < tables_.MemTable.Count(); ++number) {
+    const auto element = static_cast<ElementId>(number);
+    const ElementRecord& record = tables_.MemTable[element];
+    std::uint8_t& flags = givers_[static_cast<std::size_t>(record.Identity)];
+    for (int index = 0; index < std::ssize(record.Definitions); ++index) {
+      const std::optional<HolderId> holder = HolderOf({element, index});
+      if (holder && record.Definitions[index].IsParameter) flags |= HoldsParameter;
+      // As FixedValueOf: only these can give anything.
+      const Definition& definition = record.Definitions[index];
+      const bool gives = !definition.OfPlainType &&
+                         (IsHolderKind(definition) || definition.Code == Code::Control ||
+                          definition.Code == Code::TypeMember || definition.Code == Code::External);
+      if (holder || gives) flags |= GivesObjects;
+    }
+  }
+}
+
+void ValueFlow::FindExplicitModules() {
+  explicit_.assign(tables_.ModuleCount(), false);
+  for (ModuleIndex module = 0; module < tables_.ModuleCount(); ++module) {
+    const LineRange lines = tables_.ModuleLines(module);
+    for (LineIndex line = lines.Begin; line < lines.End; ++line) {
+      // It stands among the declarations, before the first routine.
+      const std::string& entry = tables_.RoutineNames[tables_.RoutineOf(line)];
+      if (entry != DeclarationsEntry && !entry.starts_with(" [")) break;
+      if (StartsWithNoCase(Trim(tables_.SourceText(line)), "Option Explicit")) {
+        explicit_[module] = true;
+        break;
+      }
+    }
+  }
+}
+
+void ValueFlow::FindHolders() {
+  formType_ = tables_.FindName("Form");
+  mdiFormType_ = tables_.FindName("MDIForm");
+  controlType_ = tables_.FindName("Control");
+  firstDefinition_.reserve(static_cast<std::size_t>(tables_.MemTable.Count()));
+  std::size_t count = 0;
+  for (const ElementRecord& element : tables_.MemTable) {
+    firstDefinition_.push_back(count);
+    count += element.Definitions.size();
+  }
+  holderIds_.assign(count, -1);
+  for (int number = 0; number < tables_.MemTable.Count(); ++number) {
+    const auto element = static_cast<ElementId>(number);
+    const std::vector<Definition>& definitions = tables_.MemTable[element].Definitions;
+    for (int index = 0; index < std::ssize(definitions); ++index) {
+      const Definition& definition = definitions[index];
+      if (definition.IsPublic)
+        publics_[tables_.ModuleOf(definition.Line)].push_back({element, index});
+      // A variable that a Set statement brings into being is whatever it is given.
+      const bool holds = definition.Entity == Entity::Allocation ||
+                         (IsHolderKind(definition) && (types_.MayBeAnyObject(definition, false) ||
+                                                       types_.IsContainer(definition)));
+      if (holds) AddHolder({element, index}, definition);
+    }
+  }
+  for (const RoutineNote& routine : notes_.Routines)
+    routines_.emplace(Key(routine.Routine), &routine);
+}
+
+ValueFlow::HolderId ValueFlow::AddHolder(DefinitionRef definition, const Definition& record) {
+  Holder holder;
+  if (record.TypeName && record.Entity != Entity::Allocation) {
+    const NameRecord* declared = &tables_.Names[*record.TypeName];
+    if (declared == formType_ || declared == mdiFormType_) holder.Mask = &forms_;
+    if (declared == controlType_) holder.Mask = &controls_;
+    holder.IsContainer = types_.IsContainer(record);
+  }
+  const auto id = static_cast<HolderId>(holders_.size());
+  holders_.push_back(std::move(holder));
+  holderIds_[firstDefinition_[static_cast<std::size_t>(definition.Element)] +
+             static_cast<std::size_t>(definition.Index)] = id;
+  return id;
+}
+
+std::optional<ValueFlow::HolderId> ValueFlow::HolderOf(DefinitionRef definition) const {
+  const HolderId id = holderIds_[firstDefinition_[static_cast<std::size_t>(definition.Element)] +
+                                 static_cast<std::size_t>(definition.Index)];
+  if (id < 0) return std::nullopt;
+  return id;
+}
+
+void ValueFlow::OpenHiddenParameters() {
+  // Code that the run does not follow calls these by name: what it passes comes from outside.
+  std::unordered_set<const NameRecord*> calledFromOutside;
+  for (const CallByName& call : notes_.CallsByName)
+    calledFromOutside.insert(tables_.FindName(call.Member));
+  for (const DesignerSetting& setting : notes_.DesignerSettings)
+    calledFromOutside.insert(&tables_.Names[setting.Property]);
+  if (const std::optional<KeywordRow> addressOf = tables_.TranslateTable.FindSW("ADDRESSOF")) {
+    // Only the names of routines matter, in each of their spellings.
+    std::vector<bool> isRoutine(tables_.Names.Count(), false);
+    for (const RoutineNote& routine : notes_.Routines)
+      isRoutine[static_cast<std::size_t>(tables_.MemTable[routine.Routine.Element].Identity)] =
+          true;
+    const Context given = Context::Keyword(*addressOf);
+    for (const ElementRecord& element : tables_.MemTable) {
+      if (!isRoutine[static_cast<std::size_t>(element.Identity)]) continue;
+      if (std::ranges::any_of(element.Occurrences,
+                              [&](const Occurrence& each) { return each.Usage == given; }))
+        calledFromOutside.insert(&tables_.Names[element.Identity]);
+    }
+  }
+  std::unordered_set<std::uint64_t> followed;
+  for (const RoutineNote& routine : notes_.Routines) {
+    const Definition& definition = tables_[routine.Routine];
+    const ElementRecord& element = tables_.MemTable[routine.Routine.Element];
+    const NameRecord* name = &tables_.NameOf(routine.Routine.Element);
+    for (const DefinitionRef parameter : routine.Parameters) followed.insert(Key(parameter));
+    if (Contains(element.Name, '_') || calledFromOutside.contains(name)) {
+      // Handlers are called as Source_Event by the objects that raise the events.
+      for (const DefinitionRef parameter : routine.Parameters) {
+        if (const auto holder = HolderOf(parameter)) fromOutside_.push_back(*holder);
+      }
+      LinkToInterface(routine, tables_.ModuleOf(definition.Line));
+    }
+  }
+  for (ModuleIndex module = 0; module < tables_.ModuleCount(); ++module) {
+    // A component's clients have every object that its exposed classes give them.
+    if (notes_.Modules[module].ServesClients) escaped_.Add(atoms_.ObjectOf(module));
+  }
+  for (int number = 0; number < tables_.MemTable.Count(); ++number) {
+    const auto element = static_cast<ElementId>(number);
+    const std::vector<Definition>& definitions = tables_.MemTable[element].Definitions;
+    for (int index = 0; index < std::ssize(definitions); ++index) {
+      const Definition& definition = definitions[index];
+      const std::optional<HolderId> holder = HolderOf({element, index});
+      if (!holder) continue;
+      if (definition.IsParameter && !followed.contains(Key(element, index))) {
+        Grow(*holder, any_);
+      } else if (definition.Code == Code::TypeMember) {
+        // A record is copied whole, into files, through memory and to libraries.
+        fromMemory_.push_back(*holder);
+        escaping_.push_back(*holder);
+      }
+    }
+  }
+}
+
+void ValueFlow::FindWrittenParameters() {
+  // A parameter passed on whole may be written by the routine that it is passed to.
+  written_.assign(holders_.size(), false);
+  const auto mark = [&](std::optional<DefinitionRef> definition) {
+    if (!definition || !tables_[*definition].IsParameter) return;
+    if (const auto holder = HolderOf(*definition)) written_[*holder] = true;
+  };
+  const auto mayBeParameter = [&](OccurrenceRef occurrence, int use) {
+    return use < 0 && (Flags(occurrence.Element) & HoldsParameter) != 0;
+  };
+  for (const FlowNote& note : notes_.Flows) {
+    const bool assigns = note.Kind == FlowKind::Assign || note.Kind == FlowKind::Each;
+    if (assigns && mayBeParameter(note.Target, note.TargetUse)) {
+      mark(HeadDefinition(note.Target, tables_[note.Target].Role == Role::Defines
+                                           ? Role::Set
+                                           : tables_[note.Target].Role));
+    }
+    const bool passes = note.Kind == FlowKind::Argument || note.Kind == FlowKind::Pin;
+    if (passes && note.Value.Kind == ValueKind::Name &&
+        mayBeParameter(note.Value.Name, note.Value.Use))
+      mark(HeadDefinition(note.Value.Name, Role::Read));
+  }
+}
+
+void ValueFlow::OpenToInactiveCode() {
+  // A line that other switch values would compile may give what it names anything, and call it
+  // with anything. A name counts for what an active use of it there could denote.
+  static constexpr std::array Roles = {Role::Read, Role::Let, Role::Set};
+  const auto open = [&](DefinitionRef definition, bool mayBeResult) {
+    const Definition& record = tables_[definition];
+    const bool isResult = record.Entity == Entity::Function || record.Entity == Entity::PropertyGet;
+    const auto holder = HolderOf(definition);
+    if (holder && (!isResult || mayBeResult)) Grow(*holder, any_);
+    if (const auto found = routines_.find(Key(definition)); found != routines_.end()) {
+      for (const DefinitionRef parameter : found->second->Parameters) {
+        if (const auto each = HolderOf(parameter)) Grow(*each, any_);
+      }
+    }
+  };
+  std::unordered_set<const NameRecord*> members;
+  for (const InactiveName& mention : notes_.InactiveNames) {
+    const NameRecord* name = tables_.FindName(mention.Text);
+    if (name == nullptr) continue;
+    Place place = scope_.PlaceOf(mention.Anchor);
+    if (tables_.ModuleOf(mention.Anchor) != mention.Module)
+      place = {{}, tables_.ModuleLines(mention.Module)};
+    for (const Role role : Roles) {
+      if (const std::optional<Denoted> denoted = scope_.FindDef(*name, place, role)) {
+        // Only a function's own lines can give it its result.
+        for (const DefinitionRef candidate : denoted->Candidates)
+          open(candidate, place.Routine.Contains(tables_[candidate].Line));
+      }
+    }
+    // Behind a dot it may be a public member of any object, or a field of any type.
+    if (!mention.IsMember || !members.insert(name).second) continue;
+    for (const DefinitionRef member : name->InModules) {
+      const Definition& record = tables_[member];
+      if (record.IsPublic && !notes_.Modules[tables_.ModuleOf(record.Line)].IsStandard)
+        open(member, false);
+    }
+    for (const DefinitionRef field : name->InTypes) open(field, false);
+  }
+}
+
+void ValueFlow::FindHandlers() {
+  // WithEvents source As C, or a user control on a form, has its events handled by source_Event,
+  // and both halves may hold a "_" of their own.
+  for (const RoutineNote& routine : notes_.Routines) {
+    const std::string_view name = tables_.MemTable[routine.Routine.Element].Name;
+    const ModuleIndex module = tables_.ModuleOf(tables_[routine.Routine].Line);
+    for (std::size_t at = name.find('_'); at != std::string_view::npos;
+         at = name.find('_', at + 1)) {
+      const NameRecord* source = tables_.FindName(name.substr(0, at));
+      const NameRecord* event = tables_.FindName(name.substr(at + 1));
+      if (source == nullptr || event == nullptr) continue;
+      const auto found = scope_.FindInModule(*source, module, Role::Read);
+      if (!found || found->Entity != Entity::EventSource || !tables_[found->First].TypeName)
+        continue;
+      for (const ModuleIndex raiser : tables_.Names[*tables_[found->First].TypeName].Modules) {
+        if (raiser >= tables_.ModuleCount()) continue;
+        const auto declared = scope_.FindInModule(*event, raiser, Role::Raise);
+        if (declared && declared->Entity == Entity::Event)
+          handlers_[Key(declared->First)].push_back(&routine);
+      }
+    }
+  }
+}
+
+void ValueFlow::LinkToInterface(const RoutineNote& routine, ModuleIndex module) {
+  // I_Member implements Member of the interface I: it gets what calls of that member pass.
+  const std::string& name = tables_.MemTable[routine.Routine.Element].Name;
+  const std::size_t split = name.find('_');
+  const NameRecord* interface = tables_.FindName(std::string_view(name).substr(0, split));
+  const NameRecord* member = tables_.FindName(std::string_view(name).substr(split + 1));
+  if (interface == nullptr || member == nullptr) return;
+  const auto isInterface = [&](NameId each) { return &tables_.Names[each] == interface; };
+  if (std::ranges::none_of(notes_.Modules[module].Interfaces, isInterface)) return;
+  for (const ModuleIndex owner : interface->Modules) {
+    for (const DefinitionRef declared :
+         scope_.Within(member->InModules, tables_.ModuleLines(owner))) {
+      // What the interface's member gives is what its implementations give.
+      const auto result = HolderOf(routine.Routine);
+      const auto declaredResult = HolderOf(declared);
+      if (result && declaredResult) passOn_.emplace_back(*result, *declaredResult);
+      const auto found = routines_.find(Key(declared));
+      if (found == routines_.end()) continue;
+      const std::vector<DefinitionRef>& from = found->second->Parameters;
+      for (std::size_t at = 0; at < std::min(from.size(), routine.Parameters.size()); ++at) {
+        const auto source = HolderOf(from[at]);
+        const auto target = HolderOf(routine.Parameters[at]);
+        if (source && target) passOn_.emplace_back(*source, *target);
+      }
+    }
+  }
+}
+
+std::optional<ValueFlow::HolderId> ValueFlow::ParameterFor(DefinitionRef routine, int position,
+                                                           std::optional<NameId> named) const {
+  const auto found = routines_.find(Key(routine));
+  if (found == routines_.end()) return std::nullopt;
+  const RoutineNote& note = *found->second;
+  if (note.Parameters.empty()) return std::nullopt;
+  if (named) {
+    for (const DefinitionRef parameter : note.Parameters) {
+      if (tables_.MemTable[parameter.Element].Identity == *named) return HolderOf(parameter);
+    }
+    return std::nullopt;
+  }
+  const auto last = std::ssize(note.Parameters) - 1;
+  if (position > last && !note.EndsInParamArray) return std::nullopt;
+  return HolderOf(note.Parameters[std::min<std::ptrdiff_t>(position, last)]);
+}
+
+std::optional<ValueFlow::HolderId> ValueFlow::ValueParameter(DefinitionRef property) const {
+  const auto found = routines_.find(Key(property));
+  if (found == routines_.end() || found->second->Parameters.empty()) return std::nullopt;
+  return HolderOf(found->second->Parameters.back());
+}
+
+bool ValueFlow::Round() {
+  grown_ = false;
+  // What escaped before this round will do for it: the rounds go on while anything grows.
+  outside_ = escaped_;
+  outside_.Add(atoms_.Foreign());
+  memory_ = outside_;
+  memory_.Add(inMemory_);
+  for (const HolderId holder : fromOutside_) Grow(holder, outside_);
+  for (const HolderId holder : fromMemory_) Grow(holder, memory_);
+  for (const HolderId holder : escaping_) EscapeToMemory(holders_[holder].Objects);
+  for (const auto& [from, to] : passOn_) Grow(to, holders_[from].Objects);
+  ValueUses();
+  ObjectSet scratch;
+  for (const Edge& edge : edges_) {
+    const ObjectSet* value = &Evaluate(edge.From, scratch);
+    if (edge.AsItems && value->Has(atoms_.Foreign())) {
+      if (value != &scratch) scratch = *value;
+      scratch.Add(escaped_);
+      value = &scratch;
+    }
+    switch (edge.To) {
+      case Edge::Sink::Holder: Grow(edge.Holder, *value); break;
+      case Edge::Sink::Library: Escape(*value); break;
+      case Edge::Sink::Memory: EscapeToMemory(*value); break;
+    }
+  }
+  for (const FlowNote* note : lateFlows_) ApplyFlow(*note);
+  EscapeFromModules();
+  return grown_;
+}
+
+void ValueFlow::ValueUses() {
+  ObjectSet scratch;
+  for (int use = 0; use < std::ssize(notes_.Members); ++use) {
+    if (!needed_[use] || links_[use].Denoted) continue;
+    qualifiers_[use] = Evaluate(qualifierSources_[use], scratch);
+    UseValue(use, qualifiers_[use], values_[use]);
+  }
+}
+
+std::uint8_t ValueFlow::Flags(ElementId element) const {
+  return givers_[static_cast<std::size_t>(tables_.MemTable[element].Identity)];
+}
+
+ValueFlow::Source ValueFlow::Fixed(ObjectSet objects) {
+  if (objects.Empty()) return {};
+  fixed_.push_back(std::move(objects));
+  return {.Kind = Source::Kind::Fixed, .Index = static_cast<int>(fixed_.size()) - 1};
+}
+
+ValueFlow::Source ValueFlow::SourceOf(DefinitionRef definition, bool indexed) {
+  if (const std::optional<HolderId> holder = HolderOf(definition))
+    return {.Kind = Source::Kind::Holder, .Index = *holder, .Indexed = indexed};
+  const Definition& record = tables_[definition];
+  if (record.Code == Code::External && !record.OfPlainType) return {.Kind = Source::Kind::Memory};
+  // Many definitions share a type, and so what they give.
+  const std::uint64_t type = record.TypeName ? static_cast<std::uint64_t>(*record.TypeName) + 1 : 0;
+  const std::uint64_t key = type << 1 | (record.Code == Code::Control ? 1 : 0);
+  const bool shared =
+      !record.OfPlainType &&
+      (IsHolderKind(record) || record.Code == Code::Control || record.Code == Code::TypeMember);
+  if (!shared) return {};
+  const auto [known, isNew] = fixedByType_.try_emplace(key);
+  if (isNew) known->second = Fixed(FixedValueOf(record));
+  return known->second;
+}
+
+ValueFlow::Source ValueFlow::SourceOfName(ElementId element, LineIndex line) {
+  const NameRecord& record = tables_.NameOf(element);
+  const bool undeclared = record.Modules.empty() && !record.IsObject &&
+                          !EqualsNoCase(tables_.MemTable[element].Name, "Me") &&
+                          SpecialName(tables_.MemTable[element].Name) == Outside::None;
+  if (undeclared) {
+    static constexpr std::array Hosts = {"UserControl", "UserDocument", "PropertyPage"};
+    if (!IsOneOf(tables_.MemTable[element].Name, Hosts)) return {.Kind = Source::Kind::Escaped};
+  }
+  return Fixed(ValueOfName(element, line));
+}
+
+ValueFlow::Source ValueFlow::SourceOf(const ValueNote& value) {
+  switch (value.Kind) {
+    case ValueKind::Name: {
+      if (value.Use >= 0) {
+        // What a use that is bound early gives is known by now.
+        if (links_[value.Use].Denoted) return useSources_[value.Use];
+        return {.Kind = Source::Kind::Use, .Index = value.Use};
+      }
+      const NameRecord& name = tables_.NameOf(value.Name.Element);
+      const bool declared =
+          !name.InRoutines.empty() || !name.InModules.empty() || !name.InProject.empty();
+      if (declared && (Flags(value.Name.Element) & GivesObjects) == 0 && name.Modules.empty())
+        return {};
+      if (const auto definition = HeadDefinition(value.Name, Role::Read))
+        return SourceOf(*definition, tables_[value.Name].Indexed);
+      return SourceOfName(value.Name.Element, tables_[value.Name].Line);
+    }
+    case ValueKind::Library: return {.Kind = Source::Kind::Escaped};
+    default: return Fixed(ValueOf(value));
+  }
+}
+
+const ObjectSet& ValueFlow::Evaluate(const Source& source, ObjectSet& scratch) const {
+  static const ObjectSet none;
+  switch (source.Kind) {
+    case Source::Kind::Fixed:
+      return source.Index < std::ssize(fixed_) ? fixed_[source.Index] : none;
+    case Source::Kind::Use:
+      if (links_[source.Index].Denoted) return Evaluate(useSources_[source.Index], scratch);
+      return values_[source.Index];
+    case Source::Kind::Escaped: return outside_;
+    case Source::Kind::Memory: return memory_;
+    case Source::Kind::Holder: {
+      const ObjectSet& objects = holders_[source.Index].Objects;
+      // An item of a container that the project does not define is what that container gives.
+      if (!source.Indexed || !objects.Has(atoms_.Foreign())) return objects;
+      scratch = objects;
+      scratch.Add(escaped_);
+      return scratch;
+    }
+  }
+  return none;
+}
+
+void ValueFlow::Compile() {
+  fixed_.emplace_back();  // What Source{} stands for: nothing.
+  useSources_.resize(notes_.Members.size());
+  qualifierSources_.resize(notes_.Members.size());
+  for (int use = 0; use < std::ssize(notes_.Members); ++use) {
+    if (!needed_[use]) continue;
+    const MemberUse& member = notes_.Members[use];
+    const MemberLink& link = links_[use];
+    if (link.Denoted) {
+      useSources_[use] = SourceOf(*link.Denoted, tables_[member.Member].Indexed);
+    } else if (member.QualifierUse) {
+      qualifierSources_[use] = {.Kind = Source::Kind::Use, .Index = *member.QualifierUse};
+    } else if (link.QualifierDefinition) {
+      qualifierSources_[use] = SourceOf(*link.QualifierDefinition, member.Indexed);
+    } else {
+      qualifierSources_[use] = SourceOfName(member.Qualifier, tables_[member.Member].Line);
+    }
+  }
+  for (const FlowNote& note : notes_.Flows) CompileFlow(note);
+}
+
+void ValueFlow::AddEdge(const Source& from, Edge::Sink to, HolderId holder, bool asItems) {
+  if (from.Kind == Source::Kind::Fixed && from.Index == 0) return;
+  edges_.push_back({from, to, holder, asItems});
+}
+
+void ValueFlow::CompileFlow(const FlowNote& note) {
+  using enum Edge::Sink;
+  const Source value = SourceOf(note.Value);
+  if (value.Kind == Source::Kind::Fixed && value.Index == 0 &&
+      note.Kind != FlowKind::UnknownArguments)
+    return;
+  const bool hasTarget =
+      note.Kind != FlowKind::Escape && note.Kind != FlowKind::Expose && note.Kind != FlowKind::Pin;
+  if (hasTarget) {
+    if (note.TargetUse >= 0 && links_[note.TargetUse].Late) {
+      lateFlows_.push_back(&note);
+      return;
+    }
+  }
+  const std::string_view targetName = tables_.MemTable[note.Target.Element].Name;
+  switch (note.Kind) {
+    case FlowKind::Escape: AddEdge(value, Library); return;
+    case FlowKind::Expose: AddEdge(value, Memory); return;
+    case FlowKind::Pin:
+      // Memory can only be given the address of an object that has been handed out.
+      AddEdge(value, Memory);
+      if (const auto variable = WholeVariable(note.Value)) {
+        AddEdge({.Kind = Source::Kind::Memory}, Holder, *variable);
+      }
+      return;
+    case FlowKind::UnknownArguments: OpenParameters(TargetsOf(note.Target, note.TargetUse)); return;
+    case FlowKind::Each:
+    case FlowKind::Assign: {
+      const bool asItems = note.Kind == FlowKind::Each;
+      const Targets targets = TargetsOf(note.Target, note.TargetUse);
+      for (const DefinitionRef target : targets.Definitions) {
+        const std::optional<HolderId> sink = SinkOf(target);
+        if (sink) AddEdge(value, Holder, *sink, asItems);
+      }
+      if (targets.Outside) AddEdge(value, Library, 0, asItems);
+      if (targets.Container && EqualsNoCase(targetName, "Item"))
+        AddEdge(value, Holder, *targets.Container, asItems);
+      return;
+    }
+    case FlowKind::Argument: {
+      // The arguments of one call follow one another.
+      if (!lastCallee_ || lastCallee_->Element != note.Target.Element ||
+          lastCallee_->Index != note.Target.Index) {
+        lastCallee_ = note.Target;
+        lastTargets_ = TargetsOf(note.Target, note.TargetUse);
+      }
+      const Targets& targets = lastTargets_;
+      const std::optional<HolderId> variable = WholeVariable(note.Value);
+      const bool undeclared = IsUndeclared(note.Value);
+      for (const DefinitionRef target : targets.Definitions) {
+        const Definition& callee = tables_[target];
+        if (const auto parameter = ParameterFor(target, note.Position, note.Named)) {
+          AddEdge(value, Holder, *parameter);
+          // What the routine puts into a parameter passed by reference comes back.
+          if (written_[*parameter]) {
+            const Source given{.Kind = Source::Kind::Holder, .Index = *parameter};
+            if (variable) AddEdge(given, Holder, *variable);
+            if (undeclared) AddEdge(given, Library);
+          }
+        } else if (callee.Code == Code::External) {
+          AddEdge(value, Memory);
+          if (variable) AddEdge({.Kind = Source::Kind::Memory}, Holder, *variable);
+        } else if (callee.Entity == Entity::Event) {
+          if (const auto handlers = handlers_.find(Key(target)); handlers != handlers_.end()) {
+            for (const RoutineNote* handler : handlers->second) {
+              if (note.Position >= std::ssize(handler->Parameters)) continue;
+              if (const auto holder = HolderOf(handler->Parameters[note.Position]))
+                AddEdge(value, Holder, *holder);
+            }
+          }
+          // Clients of a component may handle it too.
+          if (notes_.Modules[tables_.ModuleOf(callee.Line)].ServesClients) AddEdge(value, Library);
+        }
+      }
+      // The methods that the language gives a form, such as Show, keep nothing that they get.
+      if (targets.Outside && !targets.BuiltIn) {
+        AddEdge(value, Library);
+        if (variable) AddEdge({.Kind = Source::Kind::Escaped}, Holder, *variable);
+      }
+      if (targets.Container && EqualsNoCase(targetName, "Add"))
+        AddEdge(value, Holder, *targets.Container);
+      return;
+    }
+  }
+}
+
+void ValueFlow::PlanUses() {
+  plans_.resize(notes_.Members.size());
+  for (int use = 0; use < std::ssize(notes_.Members); ++use) {
+    const MemberLink& link = links_[use];
+    if (!needed_[use] || link.Denoted) continue;
+    const MemberUse& member = notes_.Members[use];
+    UsePlan& plan = plans_[use];
+    const std::string_view name = tables_.MemTable[member.Member.Element].Name;
+    plan.Special = static_cast<std::uint8_t>(SpecialName(name));
+    plan.IsObject = EqualsNoCase(name, "Object");
+    plan.IsExtender = EqualsNoCase(name, "Extender");
+    plan.IsItem = EqualsNoCase(name, "Item");
+    plan.AddsControl = EqualsNoCase(name, "Add") &&
+                       EqualsNoCase(tables_.MemTable[member.Qualifier].Name, "Controls");
+    const bool indexed = tables_[member.Member].Indexed;
+    for (const auto& [module, candidate] : link.Candidates)
+      plan.Candidates.push_back(SourceOf(candidate, indexed));
+    if (member.QualifierUse) {
+      if (const auto& denoted = links_[*member.QualifierUse].Denoted)
+        plan.Container = HolderOf(*denoted);
+    } else if (link.QualifierDefinition) {
+      plan.Container = HolderOf(*link.QualifierDefinition);
+    }
+  }
+}
+
+void ValueFlow::UseValue(int use, const ObjectSet& qualifier, ObjectSet& value) const {
+  const MemberLink& link = links_[use];
+  const UsePlan& plan = plans_[use];
+  value.Clear();
+  Special(plan, qualifier, value);
+  if (link.Late) {
+    ObjectSet scratch;
+    for (std::size_t at = 0; at < plan.Candidates.size(); ++at) {
+      if (Covers(use, link.Candidates[at].first)) value.Add(Evaluate(plan.Candidates[at], scratch));
+    }
+    if (IsOutsider(qualifier)) value.Add(outside_);
+    return;
+  }
+  if (link.OfOwnObject) {
+    // A form's own property, such as Tag, gives back what was put into it.
+    value.Add(outside_);
+    return;
+  }
+  // A member of an object that the project does not define, unless it is a container's item.
+  if (plan.Container) value.Add(holders_[*plan.Container].Objects);
+  const bool isItem = plan.Container && holders_[*plan.Container].IsContainer && plan.IsItem;
+  if (!isItem || value.Has(atoms_.Foreign())) value.Add(outside_);
+  if (plan.AddsControl) value.Add(sitedControls_);
+}
+
+void ValueFlow::Special(const UsePlan& plan, const ObjectSet& qualifier, ObjectSet& value) const {
+  switch (static_cast<Outside>(plan.Special)) {
+    // These collections hold nothing but the project's forms, and controls.
+    case Outside::Forms: value.Add(forms_); return;
+    case Outside::Controls: value.Add(sitedControls_); return;
+    case Outside::Parent:
+      // A control's parent is a form or a user control; a library object's is its own.
+      value.Add(forms_);
+      value.Add(userControls_);
+      if (qualifier.Has(atoms_.Foreign())) value.Add(outside_);
+      return;
+    case Outside::Container:
+      value.Add(forms_);
+      value.Add(controls_);
+      if (qualifier.Has(atoms_.Foreign())) value.Add(outside_);
+      return;
+    case Outside::None: break;
+  }
+  if (!plan.IsObject && !plan.IsExtender) return;
+  // A user control's own object stands behind what the form holds, and the other way round.
+  qualifier.ForEach([&](ObjectAtom atom) {
+    const std::optional<ModuleIndex> module = atoms_.ModuleOf(atom);
+    if (!module || !isUserControl_[*module]) return;
+    if (plan.IsObject && atoms_.IsSited(atom)) value.Add(atoms_.ObjectOf(*module));
+    if (plan.IsExtender && !atoms_.IsSited(atom)) value.Add(atoms_.SitedControl(*module));
+  });
+  if (qualifier.Has(atoms_.Foreign())) value.Add(outside_);
+}
+
+bool ValueFlow::IsOutsider(const ObjectSet& objects) const {
+  return objects.Has(atoms_.Foreign()) || objects.Has(atoms_.ForeignControl());
+}
+
+ObjectSet ValueFlow::FromMemory() const {
+  ObjectSet value = EscapedAndForeign();
+  value.Add(inMemory_);
+  return value;
+}
+
+ObjectSet ValueFlow::EscapedAndForeign() const {
+  ObjectSet value = escaped_;
+  value.Add(atoms_.Foreign());
+  return value;
+}
+
+ObjectSet ValueFlow::ValueOf(DefinitionRef definition, bool indexed) const {
+  if (const std::optional<HolderId> holder = HolderOf(definition)) {
+    ObjectSet value = holders_[*holder].Objects;
+    // An item of a container that the project does not define is what that container gives.
+    if (indexed && value.Has(atoms_.Foreign())) value.Add(escaped_);
+    return value;
+  }
+  return FixedValueOf(tables_[definition]);
+}
+
+ObjectSet ValueFlow::FixedValueOf(const Definition& definition) const {
+  ObjectSet value;
+  if (definition.OfPlainType) return value;
+  // A library gives back what it was given.
+  if (definition.Code == Code::External) return FromMemory();
+  if (definition.OfPlainType || (!IsHolderKind(definition) && definition.Code != Code::Control &&
+                                 definition.Code != Code::TypeMember))
+    return value;
+  if (definition.TypeName && !tables_.Names[*definition.TypeName].Modules.empty()) {
+    for (const ModuleIndex module : tables_.Names[*definition.TypeName].Modules) {
+      if (module >= tables_.ModuleCount()) continue;
+      const bool sited = definition.Code == Code::Control && isUserControl_[module];
+      value.Add(sited ? atoms_.SitedControl(module) : atoms_.ObjectOf(module));
+      for (const ModuleIndex implementer : implementers_[module])
+        value.Add(atoms_.ObjectOf(implementer));
+    }
+    return value;
+  }
+  if (definition.Code == Code::Control) {
+    value.Add(atoms_.ForeignControl());
+    return value;
+  }
+  if (definition.TypeName && !types_.MayBeAnyObject(definition, false)) return foreign_;
+  return any_;
+}
+
+ObjectSet ValueFlow::ValueOfName(ElementId element, LineIndex line) const {
+  const std::string_view name = tables_.MemTable[element].Name;
+  const ModuleIndex module = tables_.ModuleOf(line);
+  ObjectSet value;
+  if (EqualsNoCase(name, "Me")) {
+    value.Add(atoms_.ObjectOf(module));
+    return value;
+  }
+  if (SpecialName(name) != Outside::None) {
+    UsePlan plan;
+    plan.Special = static_cast<std::uint8_t>(SpecialName(name));
+    Special(plan, {}, value);
+    return value;
+  }
+  const NameRecord& record = tables_.NameOf(element);
+  if (!record.Modules.empty()) {
+    for (const ModuleIndex each : record.Modules) {
+      if (each < tables_.ModuleCount()) value.Add(atoms_.ObjectOf(each));
+    }
+    return value;
+  }
+  static constexpr std::array Hosts = {"UserControl", "UserDocument", "PropertyPage"};
+  if (IsOneOf(name, Hosts)) {
+    value.Add(atoms_.ObjectOf(module));
+    value.Add(atoms_.Foreign());
+    return value;
+  }
+  // The language's own objects, such as App, and its functions and constants; or a variable that
+  // nobody declared, which escapes whatever it is given.
+  return record.IsObject ? foreign_ : EscapedAndForeign();
+}
+
+ObjectSet ValueFlow::ValueOf(const ValueNote& value) const {
+  ObjectSet objects;
+  switch (value.Kind) {
+    case ValueKind::None: return objects;
+    case ValueKind::Name: return ValueOfOccurrence(value.Name, value.Use);
+    case ValueKind::Library: return EscapedAndForeign();
+    case ValueKind::Unknown: return any_;
+    case ValueKind::New: {
+      const NameRecord& type = tables_.Names[value.Type];
+      for (const ModuleIndex module : type.Modules) {
+        if (module < tables_.ModuleCount()) objects.Add(atoms_.ObjectOf(module));
+      }
+      // A new Collection is followed through the variable that holds it.
+      static constexpr std::array Containers = {"Collection", "Dictionary"};
+      const bool container = std::ranges::any_of(
+          Containers, [&](const char* each) { return &type == tables_.FindName(each); });
+      if (type.Modules.empty() && !container) objects.Add(atoms_.Foreign());
+      return objects;
+    }
+    case ValueKind::Created: {
+      for (const ModuleIndex module : tables_.Names[value.Type].Modules) {
+        if (module < tables_.ModuleCount()) objects.Add(atoms_.ObjectOf(module));
+      }
+      if (objects.Empty()) objects.Add(atoms_.Foreign());
+      return objects;
+    }
+  }
+  return objects;
+}
+
+ObjectSet ValueFlow::ValueOfOccurrence(OccurrenceRef occurrence, int use) const {
+  if (use >= 0) {
+    if (const auto& denoted = links_[use].Denoted)
+      return ValueOf(*denoted, tables_[occurrence].Indexed);
+    return values_[use];
+  }
+  if (const std::optional<DefinitionRef> definition = HeadDefinition(occurrence, Role::Read))
+    return ValueOf(*definition, tables_[occurrence].Indexed);
+  return ValueOfName(occurrence.Element, tables_[occurrence].Line);
+}
+
+std::optional<DefinitionRef> ValueFlow::HeadDefinition(OccurrenceRef occurrence, Role role) const {
+  const Occurrence& record = tables_[occurrence];
+  // The notes of one statement follow one another, and mostly stand in one routine.
+  if (lastPlace_.Routine.End == 0 || !lastPlace_.Routine.Contains(record.Line))
+    lastPlace_ = scope_.PlaceOf(record.Line);
+  const std::optional<Denoted> denoted =
+      scope_.FindDef(tables_.NameOf(occurrence.Element), lastPlace_, role);
+  if (!denoted) return std::nullopt;
+  return scope_.AllowForIndex(*denoted, record).First;
+}
+
+ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence, int found) const {
+  Targets targets;
+  if (found < 0) {
+    const Role role = tables_[occurrence].Role;
+    if (const auto definition =
+            HeadDefinition(occurrence, role == Role::Defines ? Role::Set : role)) {
+      targets.Definitions.push_back(*definition);
+    } else {
+      targets.Outside = true;
+    }
+    return targets;
+  }
+  const int use = found;
+  const MemberLink& link = links_[use];
+  const MemberUse& member = notes_.Members[use];
+  if (member.QualifierUse) {
+    if (const auto& denoted = links_[*member.QualifierUse].Denoted)
+      targets.Container = HolderOf(*denoted);
+  } else if (link.QualifierDefinition) {
+    targets.Container = HolderOf(*link.QualifierDefinition);
+  }
+  if (link.Denoted) {
+    targets.Definitions.push_back(*link.Denoted);
+  } else if (link.Late) {
+    for (const auto& [module, candidate] : link.Candidates) {
+      if (Covers(use, module)) targets.Definitions.push_back(candidate);
+    }
+    targets.Outside = IsOutsider(qualifiers_[use]);
+  } else {
+    // A typed container keeps what it is given.
+    targets.Outside = !targets.Container || !holders_[*targets.Container].IsContainer;
+    targets.BuiltIn = link.OfOwnObject;
+  }
+  return targets;
+}
+
+bool ValueFlow::IsUndeclared(const ValueNote& value) const {
+  // Under Option Explicit, a name that nothing declares is a constant or a function of a library.
+  return value.Kind == ValueKind::Name && value.Use < 0 &&
+         !explicit_[tables_.ModuleOf(tables_[value.Name].Line)] &&
+         !HeadDefinition(value.Name, Role::Read) &&
+         tables_.NameOf(value.Name.Element).Modules.empty();
+}
+
+std::optional<ValueFlow::HolderId> ValueFlow::WholeVariable(const ValueNote& value) const {
+  if (value.Kind != ValueKind::Name || value.Use >= 0 || tables_[value.Name].Indexed)
+    return std::nullopt;
+  const std::optional<DefinitionRef> definition = HeadDefinition(value.Name, Role::Read);
+  return definition ? HolderOf(*definition) : std::nullopt;
+}
+
+void ValueFlow::ApplyFlow(const FlowNote& note) {
+  ObjectSet value = ValueOf(note.Value);
+  switch (note.Kind) {
+    // These have no target, and are compiled.
+    case FlowKind::Escape:
+    case FlowKind::Expose:
+    case FlowKind::Pin: return;
+    case FlowKind::UnknownArguments: OpenParameters(TargetsOf(note.Target, note.TargetUse)); return;
+    case FlowKind::Each:
+      if (value.Has(atoms_.Foreign())) value.Add(escaped_);
+      [[fallthrough]];
+    case FlowKind::Assign: {
+      const Targets targets = TargetsOf(note.Target, note.TargetUse);
+      for (const DefinitionRef target : targets.Definitions) {
+        const std::optional<HolderId> sink = SinkOf(target);
+        if (sink) Grow(*sink, value);
+      }
+      if (targets.Outside) Escape(value);
+      if (targets.Container && EqualsNoCase(tables_.MemTable[note.Target.Element].Name, "Item"))
+        Grow(*targets.Container, value);
+      return;
+    }
+    case FlowKind::Argument: {
+      const Targets targets = TargetsOf(note.Target, note.TargetUse);
+      const std::optional<HolderId> variable = WholeVariable(note.Value);
+      for (const DefinitionRef target : targets.Definitions) {
+        const Definition& callee = tables_[target];
+        if (const auto parameter = ParameterFor(target, note.Position, note.Named)) {
+          Grow(*parameter, value);
+          // What the routine puts into a parameter passed by reference comes back.
+          if (written_[*parameter]) {
+            if (variable) Grow(*variable, holders_[*parameter].Objects);
+            if (IsUndeclared(note.Value)) Escape(holders_[*parameter].Objects);
+          }
+        } else if (callee.Code == Code::External) {
+          EscapeToMemory(value);
+          if (variable) Grow(*variable, FromMemory());
+        } else if (callee.Entity == Entity::Event) {
+          const auto handlers = handlers_.find(Key(target));
+          if (handlers == handlers_.end()) continue;
+          for (const RoutineNote* handler : handlers->second) {
+            if (note.Position >= std::ssize(handler->Parameters)) continue;
+            if (const auto holder = HolderOf(handler->Parameters[note.Position]))
+              Grow(*holder, value);
+          }
+          // Clients of a component may handle it too.
+          if (notes_.Modules[tables_.ModuleOf(callee.Line)].ServesClients) Escape(value);
+        }
+      }
+      if (targets.Outside) {
+        Escape(value);
+        if (variable) Grow(*variable, EscapedAndForeign());
+      }
+      if (targets.Container && EqualsNoCase(tables_.MemTable[note.Target.Element].Name, "Add"))
+        Grow(*targets.Container, value);
+      return;
+    }
+  }
+}
+
+std::optional<ValueFlow::HolderId> ValueFlow::SinkOf(DefinitionRef target) const {
+  // An assignment to a property goes to the value parameter of its Let or Set.
+  const Entity entity = tables_[target].Entity;
+  if (entity == Entity::PropertyLet || entity == Entity::PropertySet) return ValueParameter(target);
+  return HolderOf(target);
+}
+
+void ValueFlow::OpenParameters(const Targets& targets) {
+  for (const DefinitionRef routine : targets.Definitions) {
+    if (const auto found = routines_.find(Key(routine)); found != routines_.end()) {
+      for (const DefinitionRef parameter : found->second->Parameters) {
+        if (const auto holder = HolderOf(parameter)) Grow(*holder, any_);
+      }
+    }
+  }
+}
+
+void ValueFlow::EscapeFromModules() {
+  // Code outside the project may call whatever an object that it was given offers.
+  for (ModuleIndex module = 0; module < tables_.ModuleCount(); ++module) {
+    const auto has = [&](const ObjectSet& set) {
+      return set.Has(atoms_.ObjectOf(module)) || set.Has(atoms_.SitedControl(module));
+    };
+    const bool toLibrary = has(escaped_);
+    if (!toLibrary && !has(inMemory_)) continue;
+    const ObjectSet given = toLibrary ? EscapedAndForeign() : FromMemory();
+    for (const DefinitionRef member : publics_[module]) {
+      if (const auto holder = HolderOf(member)) Grow(*holder, given);
+      if (const auto found = routines_.find(Key(member)); found != routines_.end()) {
+        for (const DefinitionRef parameter : found->second->Parameters) {
+          if (const auto holder = HolderOf(parameter)) Grow(*holder, given);
+        }
+      }
+      if (toLibrary) {
+        Escape(ValueOf(member, false));
+      } else {
+        EscapeToMemory(ValueOf(member, false));
+      }
+    }
+  }
+}
+
+bool ValueFlow::Grow(HolderId holder, const ObjectSet& objects) {
+  Holder& into = holders_[holder];
+  bool grown = false;
+  if (into.Mask == nullptr) {
+    grown = into.Objects.Add(objects);
+  } else {
+    ObjectSet allowed = objects;
+    allowed.Keep(*into.Mask);
+    if (into.Mask == &controls_) {
+      // What is declared As Control is a control as a form holds it, whose container answers.
+      objects.ForEach([&](ObjectAtom atom) {
+        const std::optional<ModuleIndex> module = atoms_.ModuleOf(atom);
+        if (module && isUserControl_[*module]) allowed.Add(atoms_.SitedControl(*module));
+      });
+    }
+    grown = into.Objects.Add(allowed);
+  }
+  grown_ = grown_ || grown;
+  return grown;
+}
+
+bool ValueFlow::EscapeToMemory(const ObjectSet& objects) {
+  const bool grown = inMemory_.Add(objects);
+  grown_ = grown_ || grown;
+  return grown;
+}
+
+bool ValueFlow::Escape(const ObjectSet& objects) {
+  const bool grown = escaped_.Add(objects);
+  grown_ = grown_ || grown;
+  return grown;
+}
+
+}  // namespace quilmar

@@ -1,0 +1,255 @@
+/// Follows objects from where they are made to where their members are called, so that a member
+/// called through an untyped value counts only for the classes that the value can hold.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/object_set.h"
+#include "engine/object_types.h"
+#include "engine/pass_notes.h"
+#include "engine/run_tables.h"
+#include "engine/scope_rules.h"
+
+namespace quilmar {
+
+/// Whether the language's container gives every control that a form holds a member of this name.
+/// Such a member of a user control is the container's, never the user control's own, which stands
+/// behind `Object`.
+bool IsContainerMember(std::string_view name);
+
+/// What one member use turned out to be before the objects are followed.
+struct MemberLink {
+  /// What it denotes where it is bound early.
+  std::optional<DefinitionRef> Denoted;
+  /// Whether the type of its object is not known, so that it is bound late.
+  bool Late = false;
+  /// Whether its object is one of the project's, which offers no member of that name: the member
+  /// is one that the language gives every form or control, and calls nothing back.
+  bool OfOwnObject = false;
+  /// What its qualifier denotes, where that is a plain name.
+  std::optional<DefinitionRef> QualifierDefinition;
+  /// For a late one, every public member of its name that it could reach in some module, in its
+  /// role, with that module.
+  std::vector<std::pair<ModuleIndex, DefinitionRef>> Candidates;
+};
+
+/// Gives every untyped value (a variable, a parameter, a field, a function's result, the items of
+/// an array or a collection) the set of the project's objects that it can hold. It does not care
+/// for the order of statements, and grows the sets until nothing changes. What goes to code
+/// outside the project escapes, and whatever that code gives back can be anything that escaped.
+/// Where a value cannot be followed, it can hold any object.
+class ValueFlow {
+ public:
+  ValueFlow(const RunTables& tables, const PassNotes& notes, std::span<const MemberLink> links);
+
+  void Run();
+
+  /// Whether a late member use reaches its candidates in `module`, with what its qualifier holds.
+  bool Reaches(int use, ModuleIndex module) const;
+
+ private:
+  struct Holder {
+    ObjectSet Objects;
+    /// What its declared type lets it hold, such as forms only.
+    const ObjectSet* Mask = nullptr;
+    /// Whether it is declared As a Collection or a Dictionary, which keeps what it is given.
+    bool IsContainer = false;
+  };
+  using HolderId = int;
+
+  /// Whether what the qualifier of a member use holds now offers the member of `module`.
+  bool Covers(int use, ModuleIndex module) const;
+
+  // Set-up.
+  void FindModules();
+  void FindNamesThatGive();
+  std::uint8_t Flags(ElementId element) const;
+  void FindExplicitModules();
+  void FindHolders();
+  void OpenHiddenParameters();
+  void OpenToInactiveCode();
+  void FindWrittenParameters();
+  void FindNeededUses();
+  void LinkToInterface(const RoutineNote& routine, ModuleIndex module);
+  void FindHandlers();
+  HolderId AddHolder(DefinitionRef definition, const Definition& record);
+  std::optional<HolderId> HolderOf(DefinitionRef definition) const;
+  /// The parameter that an argument at `position`, or named so, goes to.
+  std::optional<HolderId> ParameterFor(DefinitionRef routine, int position,
+                                       std::optional<NameId> named) const;
+  std::optional<HolderId> ValueParameter(DefinitionRef property) const;
+
+  /// Where a value comes from, worked out once.
+  struct Source {
+    enum class Kind : std::uint8_t { Fixed, Holder, Use, Escaped, Memory };
+    Kind Kind = Kind::Fixed;
+    /// Of the fixed set, the holder or the member use.
+    int Index = 0;
+    /// Whether arguments follow, which make an item of a container out of it.
+    bool Indexed = false;
+  };
+  /// Where a value goes: a holder, code outside the project, or memory.
+  struct Edge {
+    enum class Sink : std::uint8_t { Holder, Library, Memory };
+    Source From;
+    Sink To = Sink::Holder;
+    HolderId Holder = 0;
+    /// For Each takes the items out of what it is given.
+    bool AsItems = false;
+  };
+
+  Source Fixed(ObjectSet objects);
+  Source SourceOf(DefinitionRef definition, bool indexed);
+  Source SourceOfName(ElementId element, LineIndex line);
+  Source SourceOf(const ValueNote& value);
+  /// What the source holds now; `scratch` holds it where it has to be put together.
+  const ObjectSet& Evaluate(const Source& source, ObjectSet& scratch) const;
+
+  /// Turns the notes into edges, except those that go through members bound late, which depend
+  /// on what their objects hold.
+  void Compile();
+  void CompileFlow(const FlowNote& note);
+  void AddEdge(const Source& from, Edge::Sink to, HolderId holder = 0, bool asItems = false);
+
+  // One round over everything.
+  bool Round();
+  void ValueUses();
+  void ApplyFlow(const FlowNote& note);
+  void EscapeFromModules();
+
+  /// What a definition gives where it is read; `indexed` when arguments follow it.
+  ObjectSet ValueOf(DefinitionRef definition, bool indexed) const;
+  ObjectSet FixedValueOf(const Definition& definition) const;
+  ObjectSet ValueOfName(ElementId element, LineIndex line) const;
+  ObjectSet ValueOf(const ValueNote& value) const;
+  /// `use` is the member use that the occurrence is, or -1.
+  ObjectSet ValueOfOccurrence(OccurrenceRef occurrence, int use) const;
+  /// What a member use that is not bound early needs to tell what it gives.
+  struct UsePlan {
+    std::uint8_t Special = 0;
+    bool IsObject = false;
+    bool IsExtender = false;
+    bool IsItem = false;
+    bool AddsControl = false;
+    /// What each of its candidates gives.
+    std::vector<Source> Candidates;
+    /// The holder that its qualifier names, whose items Item gives.
+    std::optional<HolderId> Container;
+  };
+  void PlanUses();
+  void UseValue(int use, const ObjectSet& qualifier, ObjectSet& value) const;
+  /// Adds what the language gives under the member's name.
+  void Special(const UsePlan& plan, const ObjectSet& qualifier, ObjectSet& value) const;
+  ObjectSet EscapedAndForeign() const;
+  /// What a pointer that the program reads from memory can be.
+  ObjectSet FromMemory() const;
+  /// Whether it can hold an object that the project does not define.
+  bool IsOutsider(const ObjectSet& objects) const;
+
+  /// What an occurrence denotes as the target of an assignment or a call: the definitions, and
+  /// whether it may also be a member of an object that the project does not define.
+  struct Targets {
+    std::vector<DefinitionRef> Definitions;
+    bool Outside = false;
+    /// Whether it is a member that the language gives the project's own forms and controls.
+    bool BuiltIn = false;
+    /// The holder whose items a member such as Add or Item reaches.
+    std::optional<HolderId> Container;
+  };
+  Targets TargetsOf(OccurrenceRef occurrence, int use) const;
+  /// What the callee of the arguments compiled last denotes.
+  Targets lastTargets_;
+  std::optional<DefinitionRef> HeadDefinition(OccurrenceRef occurrence, Role role) const;
+  /// Where an assignment to `target` puts the value.
+  std::optional<HolderId> SinkOf(DefinitionRef target) const;
+  /// For a call whose arguments cannot be told apart.
+  void OpenParameters(const Targets& targets);
+  /// The holder that a plain variable names, as an argument that a routine can write.
+  std::optional<HolderId> WholeVariable(const ValueNote& value) const;
+  /// Whether it is a plain name that nothing declares.
+  bool IsUndeclared(const ValueNote& value) const;
+
+  bool Grow(HolderId holder, const ObjectSet& objects);
+  bool Escape(const ObjectSet& objects);
+  bool EscapeToMemory(const ObjectSet& objects);
+
+  const RunTables& tables_;
+  const PassNotes& notes_;
+  std::span<const MemberLink> links_;
+  const ScopeRules scope_;
+  const ObjectTypes types_;
+  const ObjectAtoms atoms_;
+
+  ObjectSet any_;
+  ObjectSet forms_;
+  ObjectSet controls_;
+  /// Every control that a form can hold, and the user controls' own objects.
+  ObjectSet sitedControls_;
+  ObjectSet userControls_;
+  ObjectSet foreign_;
+  /// By module, the modules that implement it as an interface.
+  std::vector<std::vector<ModuleIndex>> implementers_;
+  std::vector<std::vector<DefinitionRef>> publics_;
+  std::vector<bool> isUserControl_;
+  /// By name, whether any of its definitions can give an object, or is a parameter that holds one.
+  static constexpr std::uint8_t GivesObjects = 1;
+  static constexpr std::uint8_t HoldsParameter = 2;
+  std::vector<std::uint8_t> givers_;
+  /// By module, whether it says Option Explicit, so that every variable is declared.
+  std::vector<bool> explicit_;
+
+  /// By definition, its holder or -1; the definitions of an element begin at its entry in
+  /// `firstDefinition_`.
+  std::vector<std::size_t> firstDefinition_;
+  std::vector<HolderId> holderIds_;
+  std::vector<Holder> holders_;
+  /// The declared types that narrow what a holder can hold.
+  const NameRecord* formType_ = nullptr;
+  const NameRecord* mdiFormType_ = nullptr;
+  const NameRecord* controlType_ = nullptr;
+  /// Those that code outside the project gives values, and those whose values it gets.
+  std::vector<HolderId> fromOutside_;
+  std::vector<HolderId> escaping_;
+  std::vector<HolderId> fromMemory_;
+  /// By holder, whether it is a parameter that its routine may write, which its callers then see.
+  std::vector<bool> written_;
+  /// Pairs of holders, the second of which gets what the first holds.
+  std::vector<std::pair<HolderId, HolderId>> passOn_;
+  std::unordered_map<std::uint64_t, const RoutineNote*> routines_;
+  /// By event, the routines that handle it where the project raises it.
+  std::unordered_map<std::uint64_t, std::vector<const RoutineNote*>> handlers_;
+  /// Which uses have to be followed, and what their qualifiers and they themselves hold.
+  std::vector<bool> needed_;
+  std::vector<ObjectSet> qualifiers_;
+  /// By late member use, whether the container answers its name for a control on a form.
+  std::vector<bool> containerMembers_;
+  std::vector<ObjectSet> values_;
+  std::vector<Source> qualifierSources_;
+  /// Of the uses that are bound early, what they give.
+  std::vector<Source> useSources_;
+  std::vector<ObjectSet> fixed_;
+  /// By declared type, and whether a control has it, what a definition that is no holder gives.
+  std::unordered_map<std::uint64_t, Source> fixedByType_;
+  std::vector<Edge> edges_;
+  std::vector<const FlowNote*> lateFlows_;
+  std::vector<UsePlan> plans_;
+  /// What code outside the project has been given, and the objects whose addresses are in memory.
+  ObjectSet escaped_;
+  ObjectSet inMemory_;
+  /// As they were at the start of the round: what escaped, and a library object; and what memory
+  /// can give back besides.
+  ObjectSet outside_;
+  ObjectSet memory_;
+  /// The place of the plain name looked up last.
+  mutable Place lastPlace_;
+  std::optional<OccurrenceRef> lastCallee_;
+  bool grown_ = false;
+  bool converged_ = false;
+};
+
+}  // namespace quilmar
