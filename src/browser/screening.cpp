@@ -1,6 +1,7 @@
 #include "browser/screening.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <unordered_set>
 
@@ -196,9 +197,29 @@ void SortEntries(std::vector<ListEntry>& entries) {
   std::ranges::stable_sort(entries, LessNoCase, &ListEntry::Text);
 }
 
-Screening::Screening(const RunTables& tables) : tables_(tables), order_(tables.MemIndex) {
-  std::ranges::stable_sort(
-      order_, LessNoCase, [&](ElementId id) { return std::string_view(tables.MemTable[id].Name); });
+Screening::Screening(const RunTables& tables) : tables_(tables) {
+  // The first letters of each name, folded, as a number that sorts as `LessNoCase` does, so that
+  // most comparisons touch no name. Names hold no zero bytes.
+  struct Entry {
+    std::uint64_t Key;
+    ElementId Element;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(tables.MemIndex.size());
+  for (const ElementId id : tables.MemIndex) {
+    const std::string_view name = tables.MemTable[id].Name;
+    std::uint64_t key = 0;
+    for (std::size_t at = 0; at < sizeof key; ++at) {
+      key = key << 8 | (at < name.size() ? static_cast<unsigned char>(ToUpper(name[at])) : 0U);
+    }
+    entries.push_back({key, id});
+  }
+  std::ranges::stable_sort(entries, [&](const Entry& left, const Entry& right) {
+    if (left.Key != right.Key) return left.Key < right.Key;
+    return LessNoCase(tables.MemTable[left.Element].Name, tables.MemTable[right.Element].Name);
+  });
+  order_.reserve(entries.size());
+  for (const Entry& entry : entries) order_.push_back(entry.Element);
 }
 
 std::vector<ListEntry> Screening::ScreenEntries(const Criteria& criteria) const {

@@ -84,7 +84,7 @@ std::string_view clsAnsiBuffer::WholeLine(int line) const {
 std::string clsAnsiBuffer::List(int row) const {
   if (!Has(row)) return {};
   const int line = AbsIndex(row);
-  return std::string(Deleted(line) ? "**deleted**" : "").append(Line(line));
+  return std::string(Deleted(line) ? DeletedMark : "").append(Line(line));
 }
 
 int clsAnsiBuffer::LineLength(int row) const {

@@ -25,6 +25,8 @@ enum class SortDirection { Ascending, Descending };
 class clsAnsiBuffer {
  public:
   static constexpr const char* Untitled = "[Untitled]";
+  /// What stands before the text of a row that is marked deleted.
+  static constexpr std::string_view DeletedMark = "**deleted**";
 
   // Filling.
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "core/ordered_work.h"
 #include "engine/module_header.h"
@@ -89,12 +91,24 @@ struct FileScan {
   ModuleNotes Notes;
 };
 
+/// Whether `kept` holds the file as it is now.
+bool StillSame(const Path& path, const KeptText* kept) {
+  if (kept == nullptr || !kept->Whole) return false;
+  const std::optional<FileStamp> stamp = StampOf(path);
+  return stamp && *stamp == kept->Stamp;
+}
+
 void ScanFile(const Path& path, const KeywordTable& keywords, const LanguageSyntax& syntax,
-              FileScan& scan) {
+              KeptText* kept, FileScan& scan) {
   scan.Missing = !FileExists(path);
   if (scan.Missing) return;
   std::string& text = scan.Source.Bytes;
-  scan.ReadError = ReadFile(path, text);
+  if (StillSame(path, kept)) {
+    text = std::move(kept->Bytes);
+    kept->Whole = false;
+  } else {
+    scan.ReadError = ReadFile(path, text);
+  }
   if (scan.ReadError || IsUtf16(text)) return;
   scan.Source.Digest = Digest(text);
   scan.Source.LineEnds = static_cast<std::size_t>(std::ranges::count(text, '\n'));
@@ -129,7 +143,7 @@ void RequireFile(const Path& path) {
 }
 
 void PreScan(RunTables& tables, const Language& language, int workers,
-             std::span<const std::size_t> sizes, PassNotes& notes) {
+             std::span<const std::size_t> sizes, std::span<KeptText> kept, PassNotes& notes) {
   for (const char* name : BuiltInObjects) tables.AddObject(name);
   for (const std::string& name : language.Objects) tables.AddObject(name);
 
@@ -138,11 +152,15 @@ void PreScan(RunTables& tables, const Language& language, int workers,
   std::vector<FileScan> scans(count);
   // The texts come from this thread's heap, which takes them back for the tables when the parse
   // is done with them; the spare byte shows the reader that the file is the same size.
+  const bool anyKept = std::ssize(kept) == count;
   if (std::ssize(sizes) == count) {
-    for (int file = 0; file < count; ++file) scans[file].Source.Bytes.reserve(sizes[file] + 1);
+    for (int file = 0; file < count; ++file) {
+      if (!anyKept || !kept[file].Whole) scans[file].Source.Bytes.reserve(sizes[file] + 1);
+    }
   }
   OrderedWork work(count, workers, [&](int file, const std::atomic<bool>& /*stopped*/) {
-    ScanFile(tables.FilePaths[file], keywords, language.Syntax, scans[file]);
+    KeptText* text = anyKept ? &kept[file] : nullptr;
+    ScanFile(tables.FilePaths[file], keywords, language.Syntax, text, scans[file]);
   });
   for (int file = 0; file < count; ++file) {
     work.Await(file);

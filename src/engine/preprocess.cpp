@@ -1,5 +1,7 @@
 #include "engine/preprocess.h"
 
+#include <utility>
+
 #include "core/evaluator.h"
 #include "core/ordered_work.h"
 #include "engine/located_prompts.h"
@@ -36,15 +38,16 @@ struct ScannedFile {
   std::vector<ConstLine> Constants;
 };
 
-ScannedFile ScanFile(const Path& path) {
+ScannedFile ScanFile(const Path& path, KeptText& kept) {
   constexpr std::string_view Directive = "#Const ";
   ScannedFile scanned;
   scanned.Missing = !FileExists(path);
   if (scanned.Missing) return scanned;
-  std::string bytes;
-  scanned.ReadError = ReadFile(path, bytes);
+  std::string& bytes = kept.Bytes;
+  scanned.ReadError = ReadFile(path, bytes, kept.Stamp);
   if (scanned.ReadError) return scanned;
   scanned.Size = bytes.size();
+  kept.Whole = std::cmp_equal(bytes.size(), kept.Stamp.Size);
   std::string_view text = bytes;
   for (int lineNumber = 1; !text.empty(); ++lineNumber) {
     const std::string_view line = TrimLeft(TakeLine(text));
@@ -79,8 +82,16 @@ void AssignPlatform(CSymbolTable& symbols, Prompts& prompts) {
 bool ScanFiles(RunPlan& plan, Prompts& prompts, RunObserver& observer) {
   const auto count = static_cast<int>(plan.FilePaths.size());
   std::vector<ScannedFile> scans(count);
+  plan.Texts = std::make_shared<std::vector<KeptText>>(count);
+  std::vector<KeptText>& texts = *plan.Texts;
+  // The texts come from this thread's heap, which takes them back for the tables when the parse
+  // is done with them.
+  for (int file = 0; file < count; ++file) {
+    const std::optional<FileStamp> stamp = StampOf(plan.FilePaths[file]);
+    if (stamp) texts[file].Bytes.reserve(static_cast<std::size_t>(stamp->Size) + 1);
+  }
   OrderedWork work(count, plan.Workers, [&](int file, const std::atomic<bool>& /*stopped*/) {
-    scans[file] = ScanFile(plan.FilePaths[file]);
+    scans[file] = ScanFile(plan.FilePaths[file], texts[file]);
   });
   for (int file = 0; file < count; ++file) {
     work.Await(file);

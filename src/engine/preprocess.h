@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,8 +15,17 @@
 #include "engine/project_file.h"
 #include "engine/run_observer.h"
 #include "engine/run_options.h"
+#include "platform/files.h"
 
 namespace quilmar {
+
+/// A file as the scan of the switches read it, which a run takes while the file is unchanged.
+struct KeptText {
+  FileStamp Stamp;
+  std::string Bytes;
+  /// Whether `Bytes` is the file as it was when stamped; false once a run has taken it.
+  bool Whole = false;
+};
 
 /// All that a run starts from.
 struct RunPlan {
@@ -28,6 +39,8 @@ struct RunPlan {
   std::int64_t TotalBytes = 0;
   /// The size of each file when it was scanned.
   std::vector<std::size_t> FileSizes;
+  /// One for each file, shared by the copies of the plan: the first run to read them takes them.
+  std::shared_ptr<std::vector<KeptText>> Texts;
   /// The threads that read the files; one does it all on the caller's.
   int Workers = MachineWorkers();
 };

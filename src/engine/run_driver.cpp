@@ -101,7 +101,9 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
 
   std::unique_ptr<RunTables> tables = NewTables(plan, language);
   PassNotes notes;
-  PreScan(*tables, language, plan.Workers, plan.FileSizes, notes);
+  std::span<KeptText> kept;
+  if (plan.Texts) kept = *plan.Texts;
+  PreScan(*tables, language, plan.Workers, plan.FileSizes, kept, notes);
   // A file may lack its last line end, and a designer block may have a header of its own.
   std::size_t lines = 2 * notes.Sources.size();
   for (const SourceText& source : notes.Sources) lines += source.LineEnds;

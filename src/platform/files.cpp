@@ -38,6 +38,17 @@ Descriptor Open(const Path& path, int flags) {
   return Descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, NewFileMode));
 }
 
+std::int64_t Nanoseconds(const timespec& time) {
+  constexpr std::int64_t PerSecond = 1'000'000'000;
+  return static_cast<std::int64_t>(time.tv_sec) * PerSecond + time.tv_nsec;
+}
+
+FileStamp StampFrom(const FileStatus& status) {
+  return {.Size = static_cast<std::int64_t>(status.st_size),
+          .Modified = Nanoseconds(status.st_mtim),
+          .Changed = Nanoseconds(status.st_ctim)};
+}
+
 std::error_code RequireOrdinaryFile(const FileStatus& status) {
   if (S_ISREG(status.st_mode)) return {};
   return make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory
@@ -122,12 +133,25 @@ std::string DateText(std::time_t time) {
 
 }  // namespace
 
+std::optional<FileStamp> StampOf(const Path& path) {
+  FileStatus status{};
+  if (NamesNoFile(path) || stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  return StampFrom(status);
+}
+
 bool FileExists(const Path& path) {
   FileStatus status{};
   return !NamesNoFile(path) && stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
 std::error_code ReadFile(const Path& path, std::string& bytes) {
+  FileStamp stamp;
+  return ReadFile(path, bytes, stamp);
+}
+
+std::error_code ReadFile(const Path& path, std::string& bytes, FileStamp& stamp) {
   bytes.clear();
   // Only its owner may read a file unnoticed; nor could anybody else put the time stamp back.
   Descriptor file = Open(path, O_RDONLY | O_NOATIME);
@@ -135,6 +159,7 @@ std::error_code ReadFile(const Path& path, std::string& bytes) {
   FileStatus status{};
   if (!file.IsOpen() || fstat(file.Number(), &status) != 0) return LastError();
   if (const std::error_code error = RequireOrdinaryFile(status)) return error;
+  stamp = StampFrom(status);
   try {
     const std::error_code error = ReadAll(file, status.st_size, bytes);
     if (error) bytes.clear();

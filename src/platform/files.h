@@ -2,6 +2,7 @@
 /// `message()` is the text for the user. A path that holds a NUL names no file to any of them.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -18,6 +19,22 @@ bool FileExists(const Path& path);
 
 /// Replaces `bytes` with the file's content, leaving the file's time stamps as they were.
 [[nodiscard]] std::error_code ReadFile(const Path& path, std::string& bytes);
+
+/// What shows that a file has been written since it was read: its size and the times of its last
+/// change, to the nanosecond where the file system keeps them.
+struct FileStamp {
+  std::int64_t Size = 0;
+  std::int64_t Modified = 0;
+  std::int64_t Changed = 0;
+
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+/// The same, also giving the stamp that the file had when it was opened.
+[[nodiscard]] std::error_code ReadFile(const Path& path, std::string& bytes, FileStamp& stamp);
+
+/// The stamp of the ordinary file at `path`; none when there is no such file.
+std::optional<FileStamp> StampOf(const Path& path);
 
 /// Gives the file this content in one step: whatever happens, it holds either all of the old bytes
 /// or all of the new. A symbolic link is followed and the file keeps its permissions.

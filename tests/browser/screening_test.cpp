@@ -52,6 +52,16 @@ TEST(Categories, FollowTheOptionsOfTheRun) {
   EXPECT_EQ(letters({.OpLevel = Level::Intensive, .DoLiterals = true}), "*KE!CM:LOV#T");
 }
 
+TEST_F(Screen, NamesAreListedIgnoringCaseAndSpellingsOfOneNameByCharacterCode) {
+  // Long names that differ only late, or only in case, are ordered as the short ones.
+  Analyse({Module("a.bas",
+                  "Dim counterTotalB\nDim abd\nSub S()\nDim CounterTotala\nEnd Sub\n"
+                  "Sub T()\nDim COUNTERTOTALA\nDim ABC\nDim Apple\nEnd Sub\n")});
+  EXPECT_THAT(Listed({.CategoryCode = Category::DataElements}),
+              ElementsAre("ABC", "abd", "Apple", "COUNTERTOTALA", "CounterTotala", "counterTotalB",
+                          "S", "T"));
+}
+
 TEST_F(Screen, OneScreeningGivesTheListOfEachFile) {
   AnalyseProject(ExampleProject());
   // A name whose only occurrence in a file was removed from it is listed there no longer.

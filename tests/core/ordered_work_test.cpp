@@ -53,6 +53,7 @@ TEST(OrderedWork, RunsNoFurtherAheadThanAllowed) {
 
 TEST(OrderedWork, AnOwnerThatStopsEarlyLeavesNoWorkGoing) {
   std::atomic<int> started = 0;
+  std::atomic<bool> longWorkBegun = false;
   std::atomic<bool> sawStop = false;
   {
     OrderedWork work(
@@ -60,12 +61,15 @@ TEST(OrderedWork, AnOwnerThatStopsEarlyLeavesNoWorkGoing) {
         [&](int item, const std::atomic<bool>& stopped) {
           ++started;
           if (item != 1) return;
+          longWorkBegun = true;
           // Long work gives up once its owner has gone.
           while (!stopped) std::this_thread::sleep_for(1ms);
           sawStop = true;
         },
         2);
     work.Await(0);
+    // On a busy machine the long work may not have begun by now.
+    while (!longWorkBegun) std::this_thread::sleep_for(1ms);
   }
   EXPECT_TRUE(sawStop);
   EXPECT_LE(started, 2);

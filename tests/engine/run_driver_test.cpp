@@ -124,6 +124,23 @@ TEST_F(Driver, AFileThatVanishesEndsTheRunWithoutResults) {
   EXPECT_THAT(User.Messages, ElementsAre(message, message));
 }
 
+TEST_F(Driver, TakesTheTextsThatTheSwitchesWereReadFromWhileTheFilesAreUnchanged) {
+  const RunPlan plan = TwoFiles();
+  Work.Write("b.bas", "Dim k\nSub T()\nk = 1\n");
+  ASSERT_EQ(RunPlanned(plan), RunOutcome::Finished);
+  EXPECT_FALSE((*plan.Texts)[0].Whole);  // taken,
+  EXPECT_TRUE((*plan.Texts)[1].Whole);   // and left for the file that was written since.
+  EXPECT_TRUE(Tables->FindMem("n"));
+  EXPECT_TRUE(Tables->FindMem("k"));
+  EXPECT_FALSE(Tables->FindMem("m"));
+
+  // A second run from the same plan reads both files again.
+  Work.Write("a.bas", "Dim j\n");
+  ASSERT_EQ(RunPlanned(plan), RunOutcome::Finished);
+  EXPECT_TRUE(Tables->FindMem("j"));
+  EXPECT_FALSE(Tables->FindMem("n"));
+}
+
 TEST_F(Driver, AnEndlessWithObjectIsNotRecordedAgainForEachMember) {
   Analyse({{"a.bas", "With a" + Repeated(".b", 600) + "\n.m = 1\n.m = 2\nEnd With\n"}});
   EXPECT_EQ(Occurrences("a").size(), 1);

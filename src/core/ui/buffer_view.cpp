@@ -45,8 +45,8 @@ class WidthEstimate {
     tabStop_ = std::max(1.0, metrics.size(AsDrawn, "\t").width());
   }
 
-  double Of(std::string_view text) const {
-    double x = 0;
+  /// Where `text` ends when it begins at `x`.
+  double Of(std::string_view text, double x = 0) const {
     for (const char c : text) {
       x = c == '\t' ? (std::floor(x / tabStop_) + 1) * tabStop_
                     : x + advances_[static_cast<unsigned char>(c)];
@@ -257,10 +257,6 @@ QString BufferView::RowText(int row, int column) const {
   return FromAnsi(number + buffer_->List(row).substr(0, column));
 }
 
-std::string BufferView::RowBytes(int row) const {
-  return (lineNumbers_ ? ZeroPadded(row) + ' ' : std::string()) + buffer_->List(row);
-}
-
 int BufferView::ColumnLeft(int row, int column) const {
   return fontMetrics().size(AsDrawn, RowText(row, column)).width();
 }
@@ -276,8 +272,12 @@ int BufferView::WidestRow() {
   const WidthEstimate estimate(font());
   std::vector<std::pair<double, int>> rows;
   rows.reserve(buffer_->ListCount());
+  // A row's number, its mark and its line are measured in turn, so that no row is copied.
   for (int row = 0; row < buffer_->ListCount(); ++row) {
-    rows.emplace_back(estimate.Of(RowBytes(row)), row);
+    double x = lineNumbers_ ? estimate.Of(ZeroPadded(row) + ' ') : 0;
+    const int line = buffer_->AbsIndex(row);
+    if (buffer_->Deleted(line)) x = estimate.Of(clsAnsiBuffer::DeletedMark, x);
+    rows.emplace_back(estimate.Of(buffer_->Line(line), x), row);
   }
   const auto ranked = rows.begin() + std::min<std::ptrdiff_t>(MeasuredRows + 1, std::ssize(rows));
   std::partial_sort(rows.begin(), ranked, rows.end(), std::greater());

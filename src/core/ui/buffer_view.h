@@ -98,7 +98,6 @@ class BufferView : public QAbstractScrollArea, public EditorView {
   int RowTop(int row) const;
   /// A row as it is drawn, up to `column` of its text.
   QString RowText(int row, int column) const;
-  std::string RowBytes(int row) const;
   int ColumnLeft(int row, int column) const;
   /// The width of the widest row as drawn.
   int WidestRow();

@@ -159,6 +159,19 @@ TEST_F(BufferViewTest, TheHorizontalRangeReachesTheEndOfTheLongestLine) {
   };
   EXPECT_TRUE(inked(row.width() - endWidth, row.width()));
 
+  // More bytes of narrow letters reach less far; the mark of a deleted row counts too.
+  buffer.SetList(Lines / 4, std::string(400, 'i'));
+  view.Refresh();
+  EXPECT_NEAR(reach(), drawnWidth("35000 " + longLine), 2);
+  const std::string deleted = std::string(140, 'W');
+  buffer.SetList(Lines / 3, deleted);
+  buffer.SetDeleted(Lines / 3, true);
+  view.Refresh();
+  EXPECT_NEAR(reach(), drawnWidth("23333 **deleted**" + deleted), 2);
+
+  view.SetLineNumbers(false);
+  buffer.SetList(Lines / 3, "short");
+  buffer.SetList(Lines / 4, "short");
   buffer.SetList(Lines / 2, "short");
   view.Refresh();
   EXPECT_EQ(bar.maximum(), 400);
