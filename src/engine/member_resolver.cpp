@@ -60,7 +60,7 @@ void MemberResolver::FollowAllocations() {
   }
 }
 
-void MemberResolver::FixMethods() {
+StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
   const ObjectTypes types(tables_);
   const std::vector<ModuleIndex> objectModules = ObjectModules(notes_);
   denoted_.reserve(notes_.Members.size());
@@ -82,10 +82,11 @@ void MemberResolver::FixMethods() {
     links_.push_back(std::move(link));
   }
   ValueFlow flow(tables_, notes_, links_);
-  flow.Run();
+  const StopRequest stop = flow.Run(poll);
   for (int use = 0; use < std::ssize(links_); ++use) {
     if (links_[use].Late) LinkLate(use, flow);
   }
+  return stop;
 }
 
 void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types, Owners& owners,

@@ -28,8 +28,9 @@ class MemberResolver {
 
   /// Settles the members of types and enumerations, and gathers those of modules and classes in
   /// the table of qualified references. A member that is bound late counts for what the objects
-  /// that its qualifier can hold offer.
-  void FixMethods();
+  /// that its qualifier can hold offer. Where `poll` stops it before the objects have been
+  /// followed, such a member counts for every candidate.
+  StopRequest FixMethods(const StopCheck& poll = {});
 
   /// Settles the qualified references.
   void ResolveRefs();

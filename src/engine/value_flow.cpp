@@ -11,6 +11,8 @@ namespace {
 
 /// The sets grow with every round, so the rounds end; this only guards against a fault.
 constexpr int MaxRounds = 200;
+/// Each step is small: the window is asked about as often as in the parse of the files.
+constexpr int StepsBetweenPolls = 2048;
 
 std::uint64_t Key(ElementId element, int index) {
   return static_cast<std::uint64_t>(element) << 32 | static_cast<std::uint32_t>(index);
@@ -71,9 +73,20 @@ ValueFlow::ValueFlow(const RunTables& tables, const PassNotes& notes,
       types_(tables),
       atoms_(tables.ModuleCount()) {}
 
-void ValueFlow::Run() {
+bool ValueFlow::Stopped() {
+  if (stop_ != StopRequest::None) return true;
+  if (poll_ == nullptr || !*poll_ || ++sincePoll_ < StepsBetweenPolls) return false;
+  sincePoll_ = 0;
+  stop_ = (*poll_)();
+  return stop_ != StopRequest::None;
+}
+
+StopRequest ValueFlow::Run(const StopCheck& poll) {
   // Below the intensive level no member is followed, and every one stays open.
-  if (tables_.Options.OpLevel != Level::Intensive) return;
+  if (tables_.Options.OpLevel != Level::Intensive) return StopRequest::None;
+  poll_ = &poll;
+  sincePoll_ = StepsBetweenPolls;
+  if (Stopped()) return stop_;
   FindModules();
   FindExplicitModules();
   FindHolders();
@@ -84,13 +97,19 @@ void ValueFlow::Run() {
   FindWrittenParameters();
   FindNeededUses();
   Compile();
+  if (Stopped()) return stop_;
   PlanUses();
   for (int round = 0; round < MaxRounds; ++round) {
-    if (!Round()) {
+    sincePoll_ = StepsBetweenPolls;
+    if (Stopped()) return stop_;
+    const bool grown = Round();
+    if (stop_ != StopRequest::None) return stop_;
+    if (!grown) {
       converged_ = true;
-      return;
+      return StopRequest::None;
     }
   }
+  return StopRequest::None;
 }
 
 void ValueFlow::FindNeededUses() {
@@ -451,6 +470,7 @@ bool ValueFlow::Round() {
   ValueUses();
   ObjectSet scratch;
   for (const Edge& edge : edges_) {
+    if (Stopped()) return false;
     const ObjectSet* value = &Evaluate(edge.From, scratch);
     if (edge.AsItems && value->Has(atoms_.Foreign())) {
       if (value != &scratch) scratch = *value;
@@ -472,6 +492,7 @@ void ValueFlow::ValueUses() {
   ObjectSet scratch;
   for (int use = 0; use < std::ssize(notes_.Members); ++use) {
     if (!needed_[use] || links_[use].Denoted) continue;
+    if (Stopped()) return;
     qualifiers_[use] = Evaluate(qualifierSources_[use], scratch);
     UseValue(use, qualifiers_[use], values_[use]);
   }
@@ -578,7 +599,10 @@ void ValueFlow::Compile() {
       qualifierSources_[use] = SourceOfName(member.Qualifier, tables_[member.Member].Line);
     }
   }
-  for (const FlowNote& note : notes_.Flows) CompileFlow(note);
+  for (const FlowNote& note : notes_.Flows) {
+    if (Stopped()) return;
+    CompileFlow(note);
+  }
 }
 
 void ValueFlow::AddEdge(const Source& from, Edge::Sink to, HolderId holder, bool asItems) {

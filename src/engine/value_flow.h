@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "engine/object_set.h"
 #include "engine/object_types.h"
 #include "engine/pass_notes.h"
+#include "engine/run_observer.h"
 #include "engine/run_tables.h"
 #include "engine/scope_rules.h"
 
@@ -21,6 +23,9 @@ namespace quilmar {
 /// Such a member of a user control is the container's, never the user control's own, which stands
 /// behind `Object`.
 bool IsContainerMember(std::string_view name);
+
+/// Tells whether the run has been asked to stop; an empty one never stops it.
+using StopCheck = std::function<StopRequest()>;
 
 /// What one member use turned out to be before the objects are followed.
 struct MemberLink {
@@ -47,7 +52,9 @@ class ValueFlow {
  public:
   ValueFlow(const RunTables& tables, const PassNotes& notes, std::span<const MemberLink> links);
 
-  void Run();
+  /// Stops early when `poll` asks it to, and then lets every late member reach all its
+  /// candidates, as if nothing were known.
+  StopRequest Run(const StopCheck& poll = {});
 
   /// Whether a late member use reaches its candidates in `module`, with what its qualifier holds.
   bool Reaches(int use, ModuleIndex module) const;
@@ -250,6 +257,12 @@ class ValueFlow {
   std::optional<OccurrenceRef> lastCallee_;
   bool grown_ = false;
   bool converged_ = false;
+
+  /// Asks `poll_` now and then; true once the run is to stop.
+  bool Stopped();
+  const StopCheck* poll_ = nullptr;
+  int sincePoll_ = 0;
+  StopRequest stop_ = StopRequest::None;
 };
 
 }  // namespace quilmar
