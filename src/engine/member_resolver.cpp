@@ -8,6 +8,8 @@
 namespace quilmar {
 namespace {
 
+using namespace std::string_view_literals;
+
 void AddAll(std::vector<ModuleIndex>& to, const std::vector<ModuleIndex>& modules) {
   for (const ModuleIndex module : modules) {
     if (std::ranges::find(to, module) == to.end()) to.push_back(module);
@@ -16,13 +18,14 @@ void AddAll(std::vector<ModuleIndex>& to, const std::vector<ModuleIndex>& module
 
 /// What the language gives here is some control or form, never of a declared type.
 constexpr std::array UnknownObjects = {
-    "Controls", "ContainedControls", "SelectedControls", "Parent",
-    "Extender", "ActiveControl",     "ActiveForm",       "Forms",
-    "Object"};
+    "Controls"sv, "ContainedControls"sv, "SelectedControls"sv, "Parent"sv,
+    "Extender"sv, "ActiveControl"sv,     "ActiveForm"sv,       "Forms"sv,
+    "Object"sv};
 
 template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
-  return std::ranges::any_of(names, [&](const char* each) { return EqualsNoCase(name, each); });
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+  return std::ranges::any_of(names,
+                             [&](std::string_view each) { return EqualsNoCase(name, each); });
 }
 
 /// Controls.Add and Controls.Remove are the form's Controls collection's own.

@@ -9,6 +9,8 @@
 namespace quilmar {
 namespace {
 
+using namespace std::string_view_literals;
+
 /// The sets grow with every round, so the rounds end; this only guards against a fault.
 constexpr int MaxRounds = 200;
 /// Each step is small: the window is asked about as often as in the parse of the files.
@@ -20,17 +22,18 @@ std::uint64_t Key(ElementId element, int index) {
 std::uint64_t Key(DefinitionRef ref) { return Key(ref.Element, ref.Index); }
 
 template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
-  return std::ranges::any_of(names, [&](const char* each) { return EqualsNoCase(name, each); });
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+  return std::ranges::any_of(names,
+                             [&](std::string_view each) { return EqualsNoCase(name, each); });
 }
 
 enum class Outside { None, Forms, Controls, Parent, Container };
 
 /// What the language gives under these names: some form, some control, or any object at all.
 Outside SpecialName(std::string_view name) {
-  static constexpr std::array Forms = {"Forms", "ActiveForm"};
-  static constexpr std::array Controls = {"Controls", "ContainedControls", "SelectedControls",
-                                          "ParentControls", "ActiveControl"};
+  static constexpr std::array Forms = {"Forms"sv, "ActiveForm"sv};
+  static constexpr std::array Controls = {"Controls"sv, "ContainedControls"sv, "SelectedControls"sv,
+                                          "ParentControls"sv, "ActiveControl"sv};
   if (IsOneOf(name, Forms)) return Outside::Forms;
   if (IsOneOf(name, Controls)) return Outside::Controls;
   if (EqualsNoCase(name, "Parent")) return Outside::Parent;
@@ -56,11 +59,29 @@ bool IsHolderKind(const Definition& definition) {
 }  // namespace
 
 bool IsContainerMember(std::string_view name) {
-  static constexpr std::array Members = {
-      "Left",      "Top",      "Width",       "Height",        "Visible",         "Parent",
-      "Container", "Tag",      "ToolTipText", "Name",          "Index",           "TabIndex",
-      "TabStop",   "DragIcon", "DragMode",    "HelpContextID", "WhatsThisHelpID", "Object",
-      "Drag",      "Move",     "SetFocus",    "ShowWhatsThis", "ZOrder"};
+  static constexpr std::array Members = {"Left"sv,
+                                         "Top"sv,
+                                         "Width"sv,
+                                         "Height"sv,
+                                         "Visible"sv,
+                                         "Parent"sv,
+                                         "Container"sv,
+                                         "Tag"sv,
+                                         "ToolTipText"sv,
+                                         "Name"sv,
+                                         "Index"sv,
+                                         "TabIndex"sv,
+                                         "TabStop"sv,
+                                         "DragIcon"sv,
+                                         "DragMode"sv,
+                                         "HelpContextID"sv,
+                                         "WhatsThisHelpID"sv,
+                                         "Object"sv,
+                                         "Drag"sv,
+                                         "Move"sv,
+                                         "SetFocus"sv,
+                                         "ShowWhatsThis"sv,
+                                         "ZOrder"sv};
   return IsOneOf(name, Members);
 }
 
@@ -531,7 +552,7 @@ ValueFlow::Source ValueFlow::SourceOfName(ElementId element, LineIndex line) {
                           !EqualsNoCase(tables_.MemTable[element].Name, "Me") &&
                           SpecialName(tables_.MemTable[element].Name) == Outside::None;
   if (undeclared) {
-    static constexpr std::array Hosts = {"UserControl", "UserDocument", "PropertyPage"};
+    static constexpr std::array Hosts = {"UserControl"sv, "UserDocument"sv, "PropertyPage"sv};
     if (!IsOneOf(tables_.MemTable[element].Name, Hosts)) return {.Kind = Source::Kind::Escaped};
   }
   return Fixed(ValueOfName(element, line));
@@ -728,7 +749,7 @@ void ValueFlow::UseValue(int use, const ObjectSet& qualifier, ObjectSet& value) 
   value.Clear();
   Special(plan, qualifier, value);
   if (link.Late) {
-    ObjectSet scratch;
+    ObjectSet& scratch = useScratch_;
     for (std::size_t at = 0; at < plan.Candidates.size(); ++at) {
       if (Covers(use, link.Candidates[at].first)) value.Add(Evaluate(plan.Candidates[at], scratch));
     }
@@ -849,7 +870,7 @@ ObjectSet ValueFlow::ValueOfName(ElementId element, LineIndex line) const {
     }
     return value;
   }
-  static constexpr std::array Hosts = {"UserControl", "UserDocument", "PropertyPage"};
+  static constexpr std::array Hosts = {"UserControl"sv, "UserDocument"sv, "PropertyPage"sv};
   if (IsOneOf(name, Hosts)) {
     value.Add(atoms_.ObjectOf(module));
     value.Add(atoms_.Foreign());
@@ -873,9 +894,9 @@ ObjectSet ValueFlow::ValueOf(const ValueNote& value) const {
         if (module < tables_.ModuleCount()) objects.Add(atoms_.ObjectOf(module));
       }
       // A new Collection is followed through the variable that holds it.
-      static constexpr std::array Containers = {"Collection", "Dictionary"};
+      static constexpr std::array Containers = {"Collection"sv, "Dictionary"sv};
       const bool container = std::ranges::any_of(
-          Containers, [&](const char* each) { return &type == tables_.FindName(each); });
+          Containers, [&](std::string_view each) { return &type == tables_.FindName(each); });
       if (type.Modules.empty() && !container) objects.Add(atoms_.Foreign());
       return objects;
     }

@@ -245,6 +245,8 @@ class ValueFlow {
   std::vector<Edge> edges_;
   std::vector<const FlowNote*> lateFlows_;
   std::vector<UsePlan> plans_;
+  /// Where UseValue puts together what a candidate gives, kept from one use to the next.
+  mutable ObjectSet useScratch_;
   /// What code outside the project has been given, and the objects whose addresses are in memory.
   ObjectSet escaped_;
   ObjectSet inMemory_;
