@@ -66,24 +66,35 @@ void MemberResolver::FollowAllocations() {
 StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
   const ObjectTypes types(tables_);
   const std::vector<ModuleIndex> objectModules = ObjectModules(notes_);
-  denoted_.reserve(notes_.Members.size());
   late_.reserve(notes_.Members.size());
   links_.reserve(notes_.Members.size());
   Owners owners;
+  struct LateRange {
+    std::size_t Use = 0;
+    std::size_t First = 0;
+    std::size_t Count = 0;
+  };
+  std::vector<LateRange> lateRanges;
   for (const MemberUse& use : notes_.Members) {
     owners = {};
     MemberLink link;
     FindOwners(use, types, owners, link);
     if (use.Indexed) AddOwnersOfItems(owners);
     link.Late = owners.Unknown && !owners.Type && owners.Modules.empty();
-    denoted_.push_back(link.Late ? std::nullopt : Link(use.Member, owners));
-    link.Denoted = denoted_.back();
+    if (!link.Late) link.Denoted = Link(use.Member, owners);
     link.OfOwnObject = !link.Late && !link.Denoted && !owners.Modules.empty();
-    if (link.Late) link.Candidates = Candidates(use.Member, objectModules);
+    if (link.Late) {
+      lateRanges.push_back({links_.size(), candidates_.size(), 0});
+      AddCandidates(use.Member, objectModules);
+      lateRanges.back().Count = candidates_.size() - lateRanges.back().First;
+    }
     // What Controls.Add gives is some control.
     late_.push_back(link.Late || owners.GivesAnyControl);
     links_.push_back(std::move(link));
   }
+  // The candidates stay where they are from here on.
+  for (const LateRange& range : lateRanges)
+    links_[range.Use].Candidates = std::span(candidates_).subspan(range.First, range.Count);
   ValueFlow flow(tables_, notes_, links_);
   const StopRequest stop = flow.Run(poll);
   for (int use = 0; use < std::ssize(links_); ++use) {
@@ -97,7 +108,7 @@ void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types, 
   const std::string_view member = tables_.MemTable[use.Member.Element].Name;
   const std::string_view qualifierName = tables_.MemTable[use.Qualifier].Name;
   if (use.QualifierUse) {
-    if (const auto& qualifier = denoted_[*use.QualifierUse]) {
+    if (const auto& qualifier = links_[*use.QualifierUse].Denoted) {
       link.QualifierDefinition = *qualifier;
       AddOwnersOf(*qualifier, owners);
       owners.Unknown = owners.Unknown || types.MayBeAnyObject(tables_[*qualifier], use.Indexed);
@@ -184,16 +195,14 @@ std::optional<DefinitionRef> MemberResolver::Link(OccurrenceRef member, const Ow
   return denoted;
 }
 
-std::vector<std::pair<ModuleIndex, DefinitionRef>> MemberResolver::Candidates(
-    OccurrenceRef member, std::span<const ModuleIndex> objectModules) const {
+void MemberResolver::AddCandidates(OccurrenceRef member,
+                                   std::span<const ModuleIndex> objectModules) {
   const Occurrence& occurrence = tables_[member];
   const NameRecord& name = tables_.NameOf(member.Element);
-  std::vector<std::pair<ModuleIndex, DefinitionRef>> candidates;
   for (const ModuleIndex module : objectModules) {
     for (const DefinitionRef reached : scope_.FindPublicInModule(name, module, occurrence))
-      candidates.emplace_back(module, reached);
+      candidates_.emplace_back(module, reached);
   }
-  return candidates;
 }
 
 void MemberResolver::LinkLate(int use, const ValueFlow& flow) {

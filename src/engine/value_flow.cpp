@@ -145,13 +145,33 @@ void ValueFlow::FindNeededUses() {
     const std::optional<int> qualifier = notes_.Members[use].QualifierUse;
     if (needed_[use] && qualifier) needed_[*qualifier] = true;
   }
-  qualifiers_.resize(notes_.Members.size());
-  values_.resize(notes_.Members.size());
-  containerMembers_.resize(notes_.Members.size());
+  // Those bound early give what their definitions give: only the others hold sets of their own.
+  slots_.assign(notes_.Members.size(), -1);
   for (int use = 0; use < std::ssize(notes_.Members); ++use) {
-    const std::string& name = tables_.MemTable[notes_.Members[use].Member.Element].Name;
-    if (links_[use].Late) containerMembers_[use] = IsContainerMember(name);
+    if (!needed_[use] || links_[use].Denoted) continue;
+    slots_[use] = static_cast<int>(followed_.size());
+    followed_.push_back(use);
   }
+  qualifiers_.resize(followed_.size());
+  values_.resize(followed_.size());
+  containerMembers_.resize(followed_.size());
+  for (std::size_t slot = 0; slot < followed_.size(); ++slot) {
+    const int use = followed_[slot];
+    const std::string& name = tables_.MemTable[notes_.Members[use].Member.Element].Name;
+    if (links_[use].Late) containerMembers_[slot] = IsContainerMember(name);
+  }
+}
+
+const ObjectSet& ValueFlow::QualifierOf(int use) const {
+  static const ObjectSet none;
+  const int slot = slots_[use];
+  return slot < 0 ? none : qualifiers_[slot];
+}
+
+const ObjectSet& ValueFlow::ValueOfUse(int use) const {
+  static const ObjectSet none;
+  const int slot = slots_[use];
+  return slot < 0 ? none : values_[slot];
 }
 
 bool ValueFlow::Reaches(int use, ModuleIndex module) const {
@@ -159,9 +179,11 @@ bool ValueFlow::Reaches(int use, ModuleIndex module) const {
 }
 
 bool ValueFlow::Covers(int use, ModuleIndex module) const {
-  const ObjectSet& objects = qualifiers_[use];
+  const int slot = slots_[use];
+  if (slot < 0) return false;
+  const ObjectSet& objects = qualifiers_[slot];
   if (objects.Has(atoms_.ObjectOf(module))) return true;
-  return objects.Has(atoms_.SitedControl(module)) && !containerMembers_[use];
+  return objects.Has(atoms_.SitedControl(module)) && !containerMembers_[slot];
 }
 
 void ValueFlow::FindModules() {
@@ -511,11 +533,10 @@ bool ValueFlow::Round() {
 
 void ValueFlow::ValueUses() {
   ObjectSet scratch;
-  for (int use = 0; use < std::ssize(notes_.Members); ++use) {
-    if (!needed_[use] || links_[use].Denoted) continue;
+  for (std::size_t slot = 0; slot < followed_.size(); ++slot) {
     if (Stopped()) return;
-    qualifiers_[use] = Evaluate(qualifierSources_[use], scratch);
-    UseValue(use, qualifiers_[use], values_[use]);
+    qualifiers_[slot] = Evaluate(qualifierSources_[slot], scratch);
+    UseValue(followed_[slot], qualifiers_[slot], values_[slot]);
   }
 }
 
@@ -587,7 +608,7 @@ const ObjectSet& ValueFlow::Evaluate(const Source& source, ObjectSet& scratch) c
       return source.Index < std::ssize(fixed_) ? fixed_[source.Index] : none;
     case Source::Kind::Use:
       if (links_[source.Index].Denoted) return Evaluate(useSources_[source.Index], scratch);
-      return values_[source.Index];
+      return ValueOfUse(source.Index);
     case Source::Kind::Escaped: return outside_;
     case Source::Kind::Memory: return memory_;
     case Source::Kind::Holder: {
@@ -605,7 +626,7 @@ const ObjectSet& ValueFlow::Evaluate(const Source& source, ObjectSet& scratch) c
 void ValueFlow::Compile() {
   fixed_.emplace_back();  // What Source{} stands for: nothing.
   useSources_.resize(notes_.Members.size());
-  qualifierSources_.resize(notes_.Members.size());
+  qualifierSources_.resize(followed_.size());
   for (int use = 0; use < std::ssize(notes_.Members); ++use) {
     if (!needed_[use]) continue;
     const MemberUse& member = notes_.Members[use];
@@ -613,11 +634,11 @@ void ValueFlow::Compile() {
     if (link.Denoted) {
       useSources_[use] = SourceOf(*link.Denoted, tables_[member.Member].Indexed);
     } else if (member.QualifierUse) {
-      qualifierSources_[use] = {.Kind = Source::Kind::Use, .Index = *member.QualifierUse};
+      qualifierSources_[slots_[use]] = {.Kind = Source::Kind::Use, .Index = *member.QualifierUse};
     } else if (link.QualifierDefinition) {
-      qualifierSources_[use] = SourceOf(*link.QualifierDefinition, member.Indexed);
+      qualifierSources_[slots_[use]] = SourceOf(*link.QualifierDefinition, member.Indexed);
     } else {
-      qualifierSources_[use] = SourceOfName(member.Qualifier, tables_[member.Member].Line);
+      qualifierSources_[slots_[use]] = SourceOfName(member.Qualifier, tables_[member.Member].Line);
     }
   }
   for (const FlowNote& note : notes_.Flows) {
@@ -718,12 +739,12 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
 }
 
 void ValueFlow::PlanUses() {
-  plans_.resize(notes_.Members.size());
+  plans_.resize(followed_.size());
   for (int use = 0; use < std::ssize(notes_.Members); ++use) {
     const MemberLink& link = links_[use];
     if (!needed_[use] || link.Denoted) continue;
     const MemberUse& member = notes_.Members[use];
-    UsePlan& plan = plans_[use];
+    UsePlan& plan = plans_[slots_[use]];
     const std::string_view name = tables_.MemTable[member.Member.Element].Name;
     plan.Special = static_cast<std::uint8_t>(SpecialName(name));
     plan.IsObject = EqualsNoCase(name, "Object");
@@ -745,7 +766,7 @@ void ValueFlow::PlanUses() {
 
 void ValueFlow::UseValue(int use, const ObjectSet& qualifier, ObjectSet& value) const {
   const MemberLink& link = links_[use];
-  const UsePlan& plan = plans_[use];
+  const UsePlan& plan = plans_[slots_[use]];
   value.Clear();
   Special(plan, qualifier, value);
   if (link.Late) {
@@ -915,7 +936,7 @@ ObjectSet ValueFlow::ValueOfOccurrence(OccurrenceRef occurrence, int use) const 
   if (use >= 0) {
     if (const auto& denoted = links_[use].Denoted)
       return ValueOf(*denoted, tables_[occurrence].Indexed);
-    return values_[use];
+    return ValueOfUse(use);
   }
   if (const std::optional<DefinitionRef> definition = HeadDefinition(occurrence, Role::Read))
     return ValueOf(*definition, tables_[occurrence].Indexed);
@@ -960,7 +981,7 @@ ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence, int found) con
     for (const auto& [module, candidate] : link.Candidates) {
       if (Covers(use, module)) targets.Definitions.push_back(candidate);
     }
-    targets.Outside = IsOutsider(qualifiers_[use]);
+    targets.Outside = IsOutsider(QualifierOf(use));
   } else {
     // A typed container keeps what it is given.
     targets.Outside = !targets.Container || !holders_[*targets.Container].IsContainer;

@@ -40,7 +40,7 @@ struct MemberLink {
   std::optional<DefinitionRef> QualifierDefinition;
   /// For a late one, every public member of its name that it could reach in some module, in its
   /// role, with that module.
-  std::vector<std::pair<ModuleIndex, DefinitionRef>> Candidates;
+  std::span<const std::pair<ModuleIndex, DefinitionRef>> Candidates;
 };
 
 /// Gives every untyped value (a variable, a parameter, a field, a function's result, the items of
@@ -71,6 +71,9 @@ class ValueFlow {
 
   /// Whether what the qualifier of a member use holds now offers the member of `module`.
   bool Covers(int use, ModuleIndex module) const;
+  /// What the qualifier of a member use, and the use itself, hold now.
+  const ObjectSet& QualifierOf(int use) const;
+  const ObjectSet& ValueOfUse(int use) const;
 
   // Set-up.
   void FindModules();
@@ -232,6 +235,10 @@ class ValueFlow {
   std::unordered_map<std::uint64_t, std::vector<const RoutineNote*>> handlers_;
   /// Which uses have to be followed, and what their qualifiers and they themselves hold.
   std::vector<bool> needed_;
+  /// By member use, its place among those that are followed and not bound early, or -1; and
+  /// those uses in their order. The sets below are by that place.
+  std::vector<int> slots_;
+  std::vector<int> followed_;
   std::vector<ObjectSet> qualifiers_;
   /// By late member use, whether the container answers its name for a control on a form.
   std::vector<bool> containerMembers_;
