@@ -324,12 +324,17 @@ void ValueFlow::OpenHiddenParameters() {
         calledFromOutside.insert(&tables_.Names[element.Identity]);
     }
   }
-  std::unordered_set<std::uint64_t> followed;
+  // By definition, as holderIds_.
+  std::vector<bool> followed(holderIds_.size(), false);
+  const auto flat = [&](DefinitionRef definition) {
+    return firstDefinition_[static_cast<std::size_t>(definition.Element)] +
+           static_cast<std::size_t>(definition.Index);
+  };
   for (const RoutineNote& routine : notes_.Routines) {
     const Definition& definition = tables_[routine.Routine];
     const ElementRecord& element = tables_.MemTable[routine.Routine.Element];
     const NameRecord* name = &tables_.NameOf(routine.Routine.Element);
-    for (const DefinitionRef parameter : routine.Parameters) followed.insert(Key(parameter));
+    for (const DefinitionRef parameter : routine.Parameters) followed[flat(parameter)] = true;
     if (Contains(element.Name, '_') || calledFromOutside.contains(name)) {
       // Handlers are called as Source_Event by the objects that raise the events.
       for (const DefinitionRef parameter : routine.Parameters) {
@@ -349,7 +354,7 @@ void ValueFlow::OpenHiddenParameters() {
       const Definition& definition = definitions[index];
       const std::optional<HolderId> holder = HolderOf({element, index});
       if (!holder) continue;
-      if (definition.IsParameter && !followed.contains(Key(element, index))) {
+      if (definition.IsParameter && !followed[flat({element, index})]) {
         Grow(*holder, any_);
       } else if (definition.Code == Code::TypeMember) {
         // A record is copied whole, into files, through memory and to libraries.
