@@ -167,6 +167,14 @@ struct PassNotes {
   std::vector<InactiveName> InactiveNames;
   std::vector<FlowNote> Flows;
   std::vector<RoutineNote> Routines;
+
+  /// Once every file has been read, the lists take no more than they hold through the resolution,
+  /// whose own tables come on top of them.
+  void Trim() {
+    Members.shrink_to_fit();
+    Flows.shrink_to_fit();
+    Routines.shrink_to_fit();
+  }
 };
 
 }  // namespace quilmar

@@ -110,6 +110,7 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   StopRequest stop = ParseFiles(*tables, notes, plan.TotalBytes, plan.Workers, services, observer);
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
 
+  notes.Trim();
   // Following the objects takes a while too: the user may stop it as the parse, once.
   StopCheck poll;
   if (stop == StopRequest::None) {
