@@ -697,6 +697,9 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
       return;
     }
     case FlowKind::Argument: {
+      // The value's name was looked up last.
+      const std::optional<HolderId> variable = WholeVariable(note.Value);
+      const bool undeclared = IsUndeclared(note.Value);
       // The arguments of one call follow one another.
       if (!lastCallee_ || lastCallee_->Element != note.Target.Element ||
           lastCallee_->Index != note.Target.Index) {
@@ -704,8 +707,6 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
         lastTargets_ = TargetsOf(note.Target, note.TargetUse);
       }
       const Targets& targets = lastTargets_;
-      const std::optional<HolderId> variable = WholeVariable(note.Value);
-      const bool undeclared = IsUndeclared(note.Value);
       for (const DefinitionRef target : targets.Definitions) {
         const Definition& callee = tables_[target];
         if (const auto parameter = ParameterFor(target, note.Position, note.Named)) {
@@ -949,14 +950,19 @@ ObjectSet ValueFlow::ValueOfOccurrence(OccurrenceRef occurrence, int use) const 
 }
 
 std::optional<DefinitionRef> ValueFlow::HeadDefinition(OccurrenceRef occurrence, Role role) const {
+  // What a value gives and whether it is passed whole are asked of its name one after the other.
+  if (lastHead_.Done && lastHead_.Occurrence.Element == occurrence.Element &&
+      lastHead_.Occurrence.Index == occurrence.Index && lastHead_.Role == role)
+    return lastHead_.Definition;
   const Occurrence& record = tables_[occurrence];
   // The notes of one statement follow one another, and mostly stand in one routine.
   if (lastPlace_.Routine.End == 0 || !lastPlace_.Routine.Contains(record.Line))
     lastPlace_ = scope_.PlaceOf(record.Line);
   const std::optional<Denoted> denoted =
       scope_.FindDef(tables_.NameOf(occurrence.Element), lastPlace_, role);
-  if (!denoted) return std::nullopt;
-  return scope_.AllowForIndex(*denoted, record).First;
+  lastHead_ = {.Occurrence = occurrence, .Role = role, .Done = true};
+  if (denoted) lastHead_.Definition = scope_.AllowForIndex(*denoted, record).First;
+  return lastHead_.Definition;
 }
 
 ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence, int found) const {

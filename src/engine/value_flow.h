@@ -261,8 +261,15 @@ class ValueFlow {
   /// can give back besides.
   ObjectSet outside_;
   ObjectSet memory_;
-  /// The place of the plain name looked up last.
+  /// The place of the plain name looked up last, and what it denoted.
   mutable Place lastPlace_;
+  struct HeadLookup {
+    OccurrenceRef Occurrence;
+    quilmar::Role Role = Role::Read;
+    bool Done = false;
+    std::optional<DefinitionRef> Definition;
+  };
+  mutable HeadLookup lastHead_;
   std::optional<OccurrenceRef> lastCallee_;
   bool grown_ = false;
   bool converged_ = false;
