@@ -120,6 +120,7 @@ StopRequest ValueFlow::Run(const StopCheck& poll) {
   Compile();
   if (Stopped()) return stop_;
   PlanUses();
+  holderStamps_.resize(holders_.size(), FixedStamp);
   for (int round = 0; round < MaxRounds; ++round) {
     sincePoll_ = StepsBetweenPolls;
     if (Stopped()) return stop_;
@@ -511,14 +512,23 @@ bool ValueFlow::Round() {
   outside_.Add(atoms_.Foreign());
   memory_ = outside_;
   memory_.Add(inMemory_);
+  if (escapedStamp_ != outsideFrom_) outsideStamp_ = ++clock_;
+  if (escapedStamp_ != outsideFrom_ || inMemoryStamp_ != memoryFrom_) memoryStamp_ = ++clock_;
+  outsideFrom_ = escapedStamp_;
+  memoryFrom_ = inMemoryStamp_;
   for (const HolderId holder : fromOutside_) Grow(holder, outside_);
   for (const HolderId holder : fromMemory_) Grow(holder, memory_);
   for (const HolderId holder : escaping_) EscapeToMemory(holders_[holder].Objects);
   for (const auto& [from, to] : passOn_) Grow(to, holders_[from].Objects);
   ValueUses();
   ObjectSet scratch;
-  for (const Edge& edge : edges_) {
+  for (Edge& edge : edges_) {
     if (Stopped()) return false;
+    // Given what it gave before, an edge adds nothing.
+    std::uint32_t stamp = Stamp(edge.From);
+    if (edge.AsItems) stamp = std::max(stamp, escapedStamp_);
+    if (stamp <= edge.Seen) continue;
+    edge.Seen = stamp;
     const ObjectSet* value = &Evaluate(edge.From, scratch);
     if (edge.AsItems && value->Has(atoms_.Foreign())) {
       if (value != &scratch) scratch = *value;
@@ -538,10 +548,25 @@ bool ValueFlow::Round() {
 
 void ValueFlow::ValueUses() {
   ObjectSet scratch;
+  valueStamps_.resize(followed_.size(), FixedStamp);
+  useSeen_.resize(followed_.size(), 0);
   for (std::size_t slot = 0; slot < followed_.size(); ++slot) {
     if (Stopped()) return;
+    // What a use gives follows from its qualifier, its candidates, its container and what escaped.
+    const UsePlan& plan = plans_[slot];
+    std::uint32_t stamp = std::max(Stamp(qualifierSources_[slot]), outsideStamp_);
+    if (plan.Container) stamp = std::max(stamp, holderStamps_[*plan.Container]);
+    for (const Source& candidate : plan.Candidates) stamp = std::max(stamp, Stamp(candidate));
+    if (stamp <= useSeen_[slot]) continue;
+    useSeen_[slot] = stamp;
     qualifiers_[slot] = Evaluate(qualifierSources_[slot], scratch);
+    if (!watched_[slot]) {
+      UseValue(followed_[slot], qualifiers_[slot], values_[slot]);
+      continue;
+    }
+    before_ = values_[slot];
     UseValue(followed_[slot], qualifiers_[slot], values_[slot]);
+    if (!(values_[slot] == before_)) valueStamps_[slot] = ++clock_;
   }
 }
 
@@ -606,6 +631,24 @@ ValueFlow::Source ValueFlow::SourceOf(const ValueNote& value) {
   }
 }
 
+std::uint32_t ValueFlow::Stamp(const Source& source) const {
+  switch (source.Kind) {
+    case Source::Kind::Fixed: return FixedStamp;
+    case Source::Kind::Use: {
+      if (links_[source.Index].Denoted) return Stamp(useSources_[source.Index]);
+      const int slot = slots_[source.Index];
+      return slot < 0 || slot >= std::ssize(valueStamps_) ? FixedStamp : valueStamps_[slot];
+    }
+    case Source::Kind::Escaped: return outsideStamp_;
+    case Source::Kind::Memory: return memoryStamp_;
+    case Source::Kind::Holder: {
+      const std::uint32_t stamp = holderStamps_[source.Index];
+      return source.Indexed ? std::max(stamp, escapedStamp_) : stamp;
+    }
+  }
+  return clock_;
+}
+
 const ObjectSet& ValueFlow::Evaluate(const Source& source, ObjectSet& scratch) const {
   static const ObjectSet none;
   switch (source.Kind) {
@@ -632,6 +675,7 @@ void ValueFlow::Compile() {
   fixed_.emplace_back();  // What Source{} stands for: nothing.
   useSources_.resize(notes_.Members.size());
   qualifierSources_.resize(followed_.size());
+  watched_.assign(followed_.size(), false);
   for (int use = 0; use < std::ssize(notes_.Members); ++use) {
     if (!needed_[use]) continue;
     const MemberUse& member = notes_.Members[use];
@@ -640,6 +684,8 @@ void ValueFlow::Compile() {
       useSources_[use] = SourceOf(*link.Denoted, tables_[member.Member].Indexed);
     } else if (member.QualifierUse) {
       qualifierSources_[slots_[use]] = {.Kind = Source::Kind::Use, .Index = *member.QualifierUse};
+      if (const int qualifier = slots_[*member.QualifierUse]; qualifier >= 0)
+        watched_[qualifier] = true;
     } else if (link.QualifierDefinition) {
       qualifierSources_[slots_[use]] = SourceOf(*link.QualifierDefinition, member.Indexed);
     } else {
@@ -654,6 +700,8 @@ void ValueFlow::Compile() {
 
 void ValueFlow::AddEdge(const Source& from, Edge::Sink to, HolderId holder, bool asItems) {
   if (from.Kind == Source::Kind::Fixed && from.Index == 0) return;
+  if (from.Kind == Source::Kind::Use && !links_[from.Index].Denoted && slots_[from.Index] >= 0)
+    watched_[slots_[from.Index]] = true;
   edges_.push_back({from, to, holder, asItems});
 }
 
@@ -1135,18 +1183,25 @@ bool ValueFlow::Grow(HolderId holder, const ObjectSet& objects) {
     }
     grown = into.Objects.Add(allowed);
   }
+  if (grown) {
+    if (holderStamps_.size() <= static_cast<std::size_t>(holder))
+      holderStamps_.resize(holders_.size(), FixedStamp);
+    holderStamps_[holder] = ++clock_;
+  }
   grown_ = grown_ || grown;
   return grown;
 }
 
 bool ValueFlow::EscapeToMemory(const ObjectSet& objects) {
   const bool grown = inMemory_.Add(objects);
+  if (grown) inMemoryStamp_ = ++clock_;
   grown_ = grown_ || grown;
   return grown;
 }
 
 bool ValueFlow::Escape(const ObjectSet& objects) {
   const bool grown = escaped_.Add(objects);
+  if (grown) escapedStamp_ = ++clock_;
   grown_ = grown_ || grown;
   return grown;
 }

@@ -111,6 +111,8 @@ class ValueFlow {
     HolderId Holder = 0;
     /// For Each takes the items out of what it is given.
     bool AsItems = false;
+    /// The stamp of what its source held when it was last taken.
+    std::uint32_t Seen = 0;
   };
 
   Source Fixed(ObjectSet objects);
@@ -119,6 +121,8 @@ class ValueFlow {
   Source SourceOf(const ValueNote& value);
   /// What the source holds now; `scratch` holds it where it has to be put together.
   const ObjectSet& Evaluate(const Source& source, ObjectSet& scratch) const;
+  /// When what the source holds last changed, on the clock below.
+  std::uint32_t Stamp(const Source& source) const;
 
   /// Turns the notes into edges, except those that go through members bound late, which depend
   /// on what their objects hold.
@@ -273,6 +277,26 @@ class ValueFlow {
   std::optional<OccurrenceRef> lastCallee_;
   bool grown_ = false;
   bool converged_ = false;
+
+  /// Counts the changes of the sets, so that an edge is taken again only once its source has
+  /// changed. What never changes has the first stamp.
+  static constexpr std::uint32_t FixedStamp = 1;
+  std::uint32_t clock_ = FixedStamp;
+  std::vector<std::uint32_t> holderStamps_;
+  std::vector<std::uint32_t> valueStamps_;
+  std::uint32_t escapedStamp_ = FixedStamp;
+  std::uint32_t inMemoryStamp_ = FixedStamp;
+  std::uint32_t outsideStamp_ = FixedStamp;
+  std::uint32_t memoryStamp_ = FixedStamp;
+  /// The stamps of escaped_ and inMemory_ when outside_ and memory_ were last put together.
+  std::uint32_t outsideFrom_ = 0;
+  std::uint32_t memoryFrom_ = 0;
+  /// By place among the followed uses, whether an edge or another use takes what it gives; and
+  /// what it gave in the round before.
+  std::vector<bool> watched_;
+  ObjectSet before_;
+  /// By place among the followed uses, the stamp of what it was last worked out from.
+  std::vector<std::uint32_t> useSeen_;
 
   /// Asks `poll_` now and then; true once the run is to stop.
   bool Stopped();
