@@ -69,12 +69,6 @@ StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
   late_.reserve(notes_.Members.size());
   links_.reserve(notes_.Members.size());
   Owners owners;
-  struct LateRange {
-    std::size_t Use = 0;
-    std::size_t First = 0;
-    std::size_t Count = 0;
-  };
-  std::vector<LateRange> lateRanges;
   for (const MemberUse& use : notes_.Members) {
     owners = {};
     MemberLink link;
@@ -84,18 +78,15 @@ StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
     if (!link.Late) link.Denoted = Link(use.Member, owners);
     link.OfOwnObject = !link.Late && !link.Denoted && !owners.Modules.empty();
     if (link.Late) {
-      lateRanges.push_back({links_.size(), candidates_.size(), 0});
+      link.FirstCandidate = static_cast<std::uint32_t>(candidates_.size());
       AddCandidates(use.Member, objectModules);
-      lateRanges.back().Count = candidates_.size() - lateRanges.back().First;
+      link.CandidateCount = static_cast<std::uint32_t>(candidates_.size()) - link.FirstCandidate;
     }
     // What Controls.Add gives is some control.
     late_.push_back(link.Late || owners.GivesAnyControl);
     links_.push_back(std::move(link));
   }
-  // The candidates stay where they are from here on.
-  for (const LateRange& range : lateRanges)
-    links_[range.Use].Candidates = std::span(candidates_).subspan(range.First, range.Count);
-  ValueFlow flow(tables_, notes_, links_);
+  ValueFlow flow(tables_, notes_, links_, candidates_);
   const StopRequest stop = flow.Run(poll);
   for (int use = 0; use < std::ssize(links_); ++use) {
     if (links_[use].Late) LinkLate(use, flow);
@@ -207,7 +198,7 @@ void MemberResolver::AddCandidates(OccurrenceRef member,
 
 void MemberResolver::LinkLate(int use, const ValueFlow& flow) {
   Occurrence& occurrence = tables_[notes_.Members[use].Member];
-  for (const auto& [module, reached] : links_[use].Candidates) {
+  for (const auto& [module, reached] : links_[use].CandidatesIn(candidates_)) {
     if (!flow.Reaches(use, module)) continue;
     if (occurrence.Code == Code::Member) occurrence.Code = tables_[reached].Code;
     tables_[reached].Referenced = true;

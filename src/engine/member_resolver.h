@@ -65,7 +65,7 @@ class MemberResolver {
   /// What each of the member uses so far has turned out to be.
   std::vector<MemberLink> links_;
   /// The candidates of the late ones, one after the other.
-  std::vector<std::pair<ModuleIndex, DefinitionRef>> candidates_;
+  std::vector<MemberCandidate> candidates_;
   /// By module and element.
   std::unordered_map<std::uint64_t, ClassRefId> classRefIndex_;
 };

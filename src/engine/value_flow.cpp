@@ -86,10 +86,11 @@ bool IsContainerMember(std::string_view name) {
 }
 
 ValueFlow::ValueFlow(const RunTables& tables, const PassNotes& notes,
-                     std::span<const MemberLink> links)
+                     std::span<const MemberLink> links, std::span<const MemberCandidate> candidates)
     : tables_(tables),
       notes_(notes),
       links_(links),
+      candidates_(candidates),
       scope_(tables),
       types_(tables),
       atoms_(tables.ModuleCount()) {}
@@ -807,7 +808,7 @@ void ValueFlow::PlanUses() {
     plan.AddsControl = EqualsNoCase(name, "Add") &&
                        EqualsNoCase(tables_.MemTable[member.Qualifier].Name, "Controls");
     const bool indexed = tables_[member.Member].Indexed;
-    for (const auto& [module, candidate] : link.Candidates)
+    for (const auto& [module, candidate] : link.CandidatesIn(candidates_))
       plan.Candidates.push_back(SourceOf(candidate, indexed));
     if (member.QualifierUse) {
       if (const auto& denoted = links_[*member.QualifierUse].Denoted)
@@ -825,8 +826,9 @@ void ValueFlow::UseValue(int use, const ObjectSet& qualifier, ObjectSet& value) 
   Special(plan, qualifier, value);
   if (link.Late) {
     ObjectSet& scratch = useScratch_;
+    const std::span<const MemberCandidate> candidates = link.CandidatesIn(candidates_);
     for (std::size_t at = 0; at < plan.Candidates.size(); ++at) {
-      if (Covers(use, link.Candidates[at].first)) value.Add(Evaluate(plan.Candidates[at], scratch));
+      if (Covers(use, candidates[at].first)) value.Add(Evaluate(plan.Candidates[at], scratch));
     }
     if (IsOutsider(qualifier)) value.Add(outside_);
     return;
@@ -1037,7 +1039,7 @@ ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence, int found) con
   if (link.Denoted) {
     targets.Definitions.push_back(*link.Denoted);
   } else if (link.Late) {
-    for (const auto& [module, candidate] : link.Candidates) {
+    for (const auto& [module, candidate] : link.CandidatesIn(candidates_)) {
       if (Covers(use, module)) targets.Definitions.push_back(candidate);
     }
     targets.Outside = IsOutsider(QualifierOf(use));

@@ -27,6 +27,9 @@ bool IsContainerMember(std::string_view name);
 /// Tells whether the run has been asked to stop; an empty one never stops it.
 using StopCheck = std::function<StopRequest()>;
 
+/// A public member that a late member use could reach, with its module.
+using MemberCandidate = std::pair<ModuleIndex, DefinitionRef>;
+
 /// What one member use turned out to be before the objects are followed.
 struct MemberLink {
   /// What it denotes where it is bound early.
@@ -39,8 +42,13 @@ struct MemberLink {
   /// What its qualifier denotes, where that is a plain name.
   std::optional<DefinitionRef> QualifierDefinition;
   /// For a late one, every public member of its name that it could reach in some module, in its
-  /// role, with that module.
-  std::span<const std::pair<ModuleIndex, DefinitionRef>> Candidates;
+  /// role, with that module: where they stand in the list of all the late ones' candidates.
+  std::uint32_t FirstCandidate = 0;
+  std::uint32_t CandidateCount = 0;
+
+  std::span<const MemberCandidate> CandidatesIn(std::span<const MemberCandidate> all) const {
+    return all.subspan(FirstCandidate, CandidateCount);
+  }
 };
 
 /// Gives every untyped value (a variable, a parameter, a field, a function's result, the items of
@@ -50,7 +58,9 @@ struct MemberLink {
 /// Where a value cannot be followed, it can hold any object.
 class ValueFlow {
  public:
-  ValueFlow(const RunTables& tables, const PassNotes& notes, std::span<const MemberLink> links);
+  /// The links' candidates stand in `candidates`.
+  ValueFlow(const RunTables& tables, const PassNotes& notes, std::span<const MemberLink> links,
+            std::span<const MemberCandidate> candidates);
 
   /// Stops early when `poll` asks it to, and then lets every late member reach all its
   /// candidates, as if nothing were known.
@@ -195,6 +205,7 @@ class ValueFlow {
   const RunTables& tables_;
   const PassNotes& notes_;
   std::span<const MemberLink> links_;
+  std::span<const MemberCandidate> candidates_;
   const ScopeRules scope_;
   const ObjectTypes types_;
   const ObjectAtoms atoms_;
