@@ -583,7 +583,7 @@ ValueFlow::Source ValueFlow::Fixed(ObjectSet objects) {
 
 ValueFlow::Source ValueFlow::SourceOf(DefinitionRef definition, bool indexed) {
   if (const std::optional<HolderId> holder = HolderOf(definition))
-    return {.Kind = Source::Kind::Holder, .Index = *holder, .Indexed = indexed};
+    return {.Kind = Source::Kind::Holder, .Indexed = indexed, .Index = *holder};
   const Definition& record = tables_[definition];
   if (record.Code == Code::External && !record.OfPlainType) return {.Kind = Source::Kind::Memory};
   // Many definitions share a type, and so what they give.

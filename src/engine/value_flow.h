@@ -108,10 +108,10 @@ class ValueFlow {
   struct Source {
     enum class Kind : std::uint8_t { Fixed, Holder, Use, Escaped, Memory };
     Kind Kind = Kind::Fixed;
-    /// Of the fixed set, the holder or the member use.
-    int Index = 0;
     /// Whether arguments follow, which make an item of a container out of it.
     bool Indexed = false;
+    /// Of the fixed set, the holder or the member use.
+    int Index = 0;
   };
   /// Where a value goes: a holder, code outside the project, or memory.
   struct Edge {
