@@ -8,6 +8,8 @@
 namespace quilmar {
 namespace {
 
+using namespace std::string_view_literals;
+
 void AddAll(std::vector<ModuleIndex>& to, const std::vector<ModuleIndex>& modules) {
   for (const ModuleIndex module : modules) {
     if (std::ranges::find(to, module) == to.end()) to.push_back(module);
@@ -16,13 +18,14 @@ void AddAll(std::vector<ModuleIndex>& to, const std::vector<ModuleIndex>& module
 
 /// What the language gives here is some control or form, never of a declared type.
 constexpr std::array UnknownObjects = {
-    "Controls", "ContainedControls", "SelectedControls", "Parent",
-    "Extender", "ActiveControl",     "ActiveForm",       "Forms",
-    "Object"};
+    "Controls"sv, "ContainedControls"sv, "SelectedControls"sv, "Parent"sv,
+    "Extender"sv, "ActiveControl"sv,     "ActiveForm"sv,       "Forms"sv,
+    "Object"sv};
 
 template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
-  return std::ranges::any_of(names, [&](const char* each) { return EqualsNoCase(name, each); });
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+  return std::ranges::any_of(names,
+                             [&](std::string_view each) { return EqualsNoCase(name, each); });
 }
 
 /// Controls.Add and Controls.Remove are the form's Controls collection's own.
@@ -60,10 +63,9 @@ void MemberResolver::FollowAllocations() {
   }
 }
 
-void MemberResolver::FixMethods() {
+StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
   const ObjectTypes types(tables_);
   const std::vector<ModuleIndex> objectModules = ObjectModules(notes_);
-  denoted_.reserve(notes_.Members.size());
   late_.reserve(notes_.Members.size());
   links_.reserve(notes_.Members.size());
   Owners owners;
@@ -73,19 +75,23 @@ void MemberResolver::FixMethods() {
     FindOwners(use, types, owners, link);
     if (use.Indexed) AddOwnersOfItems(owners);
     link.Late = owners.Unknown && !owners.Type && owners.Modules.empty();
-    denoted_.push_back(link.Late ? std::nullopt : Link(use.Member, owners));
-    link.Denoted = denoted_.back();
+    if (!link.Late) link.Denoted = Link(use.Member, owners);
     link.OfOwnObject = !link.Late && !link.Denoted && !owners.Modules.empty();
-    if (link.Late) link.Candidates = Candidates(use.Member, objectModules);
+    if (link.Late) {
+      link.FirstCandidate = static_cast<std::uint32_t>(candidates_.size());
+      AddCandidates(use.Member, objectModules);
+      link.CandidateCount = static_cast<std::uint32_t>(candidates_.size()) - link.FirstCandidate;
+    }
     // What Controls.Add gives is some control.
     late_.push_back(link.Late || owners.GivesAnyControl);
     links_.push_back(std::move(link));
   }
-  ValueFlow flow(tables_, notes_, links_);
-  flow.Run();
+  ValueFlow flow(tables_, notes_, links_, candidates_);
+  const StopRequest stop = flow.Run(poll);
   for (int use = 0; use < std::ssize(links_); ++use) {
     if (links_[use].Late) LinkLate(use, flow);
   }
+  return stop;
 }
 
 void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types, Owners& owners,
@@ -93,7 +99,7 @@ void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types, 
   const std::string_view member = tables_.MemTable[use.Member.Element].Name;
   const std::string_view qualifierName = tables_.MemTable[use.Qualifier].Name;
   if (use.QualifierUse) {
-    if (const auto& qualifier = denoted_[*use.QualifierUse]) {
+    if (const auto& qualifier = links_[*use.QualifierUse].Denoted) {
       link.QualifierDefinition = *qualifier;
       AddOwnersOf(*qualifier, owners);
       owners.Unknown = owners.Unknown || types.MayBeAnyObject(tables_[*qualifier], use.Indexed);
@@ -180,21 +186,19 @@ std::optional<DefinitionRef> MemberResolver::Link(OccurrenceRef member, const Ow
   return denoted;
 }
 
-std::vector<std::pair<ModuleIndex, DefinitionRef>> MemberResolver::Candidates(
-    OccurrenceRef member, std::span<const ModuleIndex> objectModules) const {
+void MemberResolver::AddCandidates(OccurrenceRef member,
+                                   std::span<const ModuleIndex> objectModules) {
   const Occurrence& occurrence = tables_[member];
   const NameRecord& name = tables_.NameOf(member.Element);
-  std::vector<std::pair<ModuleIndex, DefinitionRef>> candidates;
   for (const ModuleIndex module : objectModules) {
     for (const DefinitionRef reached : scope_.FindPublicInModule(name, module, occurrence))
-      candidates.emplace_back(module, reached);
+      candidates_.emplace_back(module, reached);
   }
-  return candidates;
 }
 
 void MemberResolver::LinkLate(int use, const ValueFlow& flow) {
   Occurrence& occurrence = tables_[notes_.Members[use].Member];
-  for (const auto& [module, reached] : links_[use].Candidates) {
+  for (const auto& [module, reached] : links_[use].CandidatesIn(candidates_)) {
     if (!flow.Reaches(use, module)) continue;
     if (occurrence.Code == Code::Member) occurrence.Code = tables_[reached].Code;
     tables_[reached].Referenced = true;

@@ -28,8 +28,9 @@ class MemberResolver {
 
   /// Settles the members of types and enumerations, and gathers those of modules and classes in
   /// the table of qualified references. A member that is bound late counts for what the objects
-  /// that its qualifier can hold offer.
-  void FixMethods();
+  /// that its qualifier can hold offer. Where `poll` stops it before the objects have been
+  /// followed, such a member counts for every candidate.
+  StopRequest FixMethods(const StopCheck& poll = {});
 
   /// Settles the qualified references.
   void ResolveRefs();
@@ -51,19 +52,20 @@ class MemberResolver {
   void AddOwnersOfItems(Owners& owners) const;
   bool IsUnknownObject(ElementId name) const;
   std::optional<DefinitionRef> Link(OccurrenceRef member, const Owners& owners);
-  std::vector<std::pair<ModuleIndex, DefinitionRef>> Candidates(
-      OccurrenceRef member, std::span<const ModuleIndex> objectModules) const;
+  /// Adds them to `candidates_`.
+  void AddCandidates(OccurrenceRef member, std::span<const ModuleIndex> objectModules);
   void LinkLate(int use, const ValueFlow& flow);
   ClassRefId AddClassref(ModuleIndex module, OccurrenceRef member);
 
   RunTables& tables_;
   const PassNotes& notes_;
   const ScopeRules scope_;
-  /// What each of the member uses so far has turned out to denote.
-  std::vector<std::optional<DefinitionRef>> denoted_;
   /// Whether each of them was bound late, so that what it gives is not known either.
   std::vector<bool> late_;
+  /// What each of the member uses so far has turned out to be.
   std::vector<MemberLink> links_;
+  /// The candidates of the late ones, one after the other.
+  std::vector<MemberCandidate> candidates_;
   /// By module and element.
   std::unordered_map<std::uint64_t, ClassRefId> classRefIndex_;
 };

@@ -136,15 +136,17 @@ void RedefineAll(RunTables& tables, int workers) {
 
 }  // namespace
 
-void ResolveReferences(RunTables& tables, const PassNotes& notes, int workers) {
+StopRequest ResolveReferences(RunTables& tables, const PassNotes& notes, int workers,
+                              const StopCheck& poll) {
   // Types come first: they change the codes that the references take over.
   CheckOrphans(tables, notes.Declarations);
   MemberResolver members(tables, notes);
   members.FollowAllocations();
   RedefineAll(tables, workers);
-  members.FixMethods();
+  const StopRequest stop = members.FixMethods(poll);
   members.ResolveRefs();
   RestoreValues(tables, notes);
+  return stop;
 }
 
 }  // namespace quilmar

@@ -109,11 +109,23 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   for (const SourceText& source : notes.Sources) lines += source.LineEnds;
   tables->Listing.ReserveLines(lines);
   NoteClients(*tables, plan.Project, notes);
-  const StopRequest stop =
-      ParseFiles(*tables, notes, plan.TotalBytes, plan.Workers, services, observer);
+  StopRequest stop = ParseFiles(*tables, notes, plan.TotalBytes, plan.Workers, services, observer);
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
 
-  ResolveReferences(*tables, notes, plan.Workers);
+  notes.Trim();
+  // Following the objects takes a while too: the user may stop it as the parse, once.
+  StopCheck poll;
+  if (stop == StopRequest::None) {
+    poll = [&] {
+      const StopRequest request = observer.Poll();
+      if (request != StopRequest::None) services.User.Message("User requested Cancel");
+      return request;
+    };
+  }
+  if (const StopRequest resolving = ResolveReferences(*tables, notes, plan.Workers, poll);
+      resolving != StopRequest::None)
+    stop = resolving;
+  if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
   MarkImplicitUses(*tables, notes, plan.Project.StartupObject);
   MarkOutsideUses(*tables, notes);
   BuildMemIndex(*tables);

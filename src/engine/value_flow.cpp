@@ -9,8 +9,12 @@
 namespace quilmar {
 namespace {
 
+using namespace std::string_view_literals;
+
 /// The sets grow with every round, so the rounds end; this only guards against a fault.
 constexpr int MaxRounds = 200;
+/// Each step is small: the window is asked about as often as in the parse of the files.
+constexpr int StepsBetweenPolls = 2048;
 
 std::uint64_t Key(ElementId element, int index) {
   return static_cast<std::uint64_t>(element) << 32 | static_cast<std::uint32_t>(index);
@@ -18,17 +22,18 @@ std::uint64_t Key(ElementId element, int index) {
 std::uint64_t Key(DefinitionRef ref) { return Key(ref.Element, ref.Index); }
 
 template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
-  return std::ranges::any_of(names, [&](const char* each) { return EqualsNoCase(name, each); });
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+  return std::ranges::any_of(names,
+                             [&](std::string_view each) { return EqualsNoCase(name, each); });
 }
 
 enum class Outside { None, Forms, Controls, Parent, Container };
 
 /// What the language gives under these names: some form, some control, or any object at all.
 Outside SpecialName(std::string_view name) {
-  static constexpr std::array Forms = {"Forms", "ActiveForm"};
-  static constexpr std::array Controls = {"Controls", "ContainedControls", "SelectedControls",
-                                          "ParentControls", "ActiveControl"};
+  static constexpr std::array Forms = {"Forms"sv, "ActiveForm"sv};
+  static constexpr std::array Controls = {"Controls"sv, "ContainedControls"sv, "SelectedControls"sv,
+                                          "ParentControls"sv, "ActiveControl"sv};
   if (IsOneOf(name, Forms)) return Outside::Forms;
   if (IsOneOf(name, Controls)) return Outside::Controls;
   if (EqualsNoCase(name, "Parent")) return Outside::Parent;
@@ -54,26 +59,56 @@ bool IsHolderKind(const Definition& definition) {
 }  // namespace
 
 bool IsContainerMember(std::string_view name) {
-  static constexpr std::array Members = {
-      "Left",      "Top",      "Width",       "Height",        "Visible",         "Parent",
-      "Container", "Tag",      "ToolTipText", "Name",          "Index",           "TabIndex",
-      "TabStop",   "DragIcon", "DragMode",    "HelpContextID", "WhatsThisHelpID", "Object",
-      "Drag",      "Move",     "SetFocus",    "ShowWhatsThis", "ZOrder"};
+  static constexpr std::array Members = {"Left"sv,
+                                         "Top"sv,
+                                         "Width"sv,
+                                         "Height"sv,
+                                         "Visible"sv,
+                                         "Parent"sv,
+                                         "Container"sv,
+                                         "Tag"sv,
+                                         "ToolTipText"sv,
+                                         "Name"sv,
+                                         "Index"sv,
+                                         "TabIndex"sv,
+                                         "TabStop"sv,
+                                         "DragIcon"sv,
+                                         "DragMode"sv,
+                                         "HelpContextID"sv,
+                                         "WhatsThisHelpID"sv,
+                                         "Object"sv,
+                                         "Drag"sv,
+                                         "Move"sv,
+                                         "SetFocus"sv,
+                                         "ShowWhatsThis"sv,
+                                         "ZOrder"sv};
   return IsOneOf(name, Members);
 }
 
 ValueFlow::ValueFlow(const RunTables& tables, const PassNotes& notes,
-                     std::span<const MemberLink> links)
+                     std::span<const MemberLink> links, std::span<const MemberCandidate> candidates)
     : tables_(tables),
       notes_(notes),
       links_(links),
+      candidates_(candidates),
       scope_(tables),
       types_(tables),
       atoms_(tables.ModuleCount()) {}
 
-void ValueFlow::Run() {
+bool ValueFlow::Stopped() {
+  if (stop_ != StopRequest::None) return true;
+  if (poll_ == nullptr || !*poll_ || ++sincePoll_ < StepsBetweenPolls) return false;
+  sincePoll_ = 0;
+  stop_ = (*poll_)();
+  return stop_ != StopRequest::None;
+}
+
+StopRequest ValueFlow::Run(const StopCheck& poll) {
   // Below the intensive level no member is followed, and every one stays open.
-  if (tables_.Options.OpLevel != Level::Intensive) return;
+  if (tables_.Options.OpLevel != Level::Intensive) return StopRequest::None;
+  poll_ = &poll;
+  sincePoll_ = StepsBetweenPolls;
+  if (Stopped()) return stop_;
   FindModules();
   FindExplicitModules();
   FindHolders();
@@ -84,13 +119,20 @@ void ValueFlow::Run() {
   FindWrittenParameters();
   FindNeededUses();
   Compile();
+  if (Stopped()) return stop_;
   PlanUses();
+  holderStamps_.resize(holders_.size(), FixedStamp);
   for (int round = 0; round < MaxRounds; ++round) {
-    if (!Round()) {
+    sincePoll_ = StepsBetweenPolls;
+    if (Stopped()) return stop_;
+    const bool grown = Round();
+    if (stop_ != StopRequest::None) return stop_;
+    if (!grown) {
       converged_ = true;
-      return;
+      return StopRequest::None;
     }
   }
+  return StopRequest::None;
 }
 
 void ValueFlow::FindNeededUses() {
@@ -105,13 +147,33 @@ void ValueFlow::FindNeededUses() {
     const std::optional<int> qualifier = notes_.Members[use].QualifierUse;
     if (needed_[use] && qualifier) needed_[*qualifier] = true;
   }
-  qualifiers_.resize(notes_.Members.size());
-  values_.resize(notes_.Members.size());
-  containerMembers_.resize(notes_.Members.size());
+  // Those bound early give what their definitions give: only the others hold sets of their own.
+  slots_.assign(notes_.Members.size(), -1);
   for (int use = 0; use < std::ssize(notes_.Members); ++use) {
-    const std::string& name = tables_.MemTable[notes_.Members[use].Member.Element].Name;
-    if (links_[use].Late) containerMembers_[use] = IsContainerMember(name);
+    if (!needed_[use] || links_[use].Denoted) continue;
+    slots_[use] = static_cast<int>(followed_.size());
+    followed_.push_back(use);
   }
+  qualifiers_.resize(followed_.size());
+  values_.resize(followed_.size());
+  containerMembers_.resize(followed_.size());
+  for (std::size_t slot = 0; slot < followed_.size(); ++slot) {
+    const int use = followed_[slot];
+    const std::string& name = tables_.MemTable[notes_.Members[use].Member.Element].Name;
+    if (links_[use].Late) containerMembers_[slot] = IsContainerMember(name);
+  }
+}
+
+const ObjectSet& ValueFlow::QualifierOf(int use) const {
+  static const ObjectSet none;
+  const int slot = slots_[use];
+  return slot < 0 ? none : qualifiers_[slot];
+}
+
+const ObjectSet& ValueFlow::ValueOfUse(int use) const {
+  static const ObjectSet none;
+  const int slot = slots_[use];
+  return slot < 0 ? none : values_[slot];
 }
 
 bool ValueFlow::Reaches(int use, ModuleIndex module) const {
@@ -119,9 +181,11 @@ bool ValueFlow::Reaches(int use, ModuleIndex module) const {
 }
 
 bool ValueFlow::Covers(int use, ModuleIndex module) const {
-  const ObjectSet& objects = qualifiers_[use];
+  const int slot = slots_[use];
+  if (slot < 0) return false;
+  const ObjectSet& objects = qualifiers_[slot];
   if (objects.Has(atoms_.ObjectOf(module))) return true;
-  return objects.Has(atoms_.SitedControl(module)) && !containerMembers_[use];
+  return objects.Has(atoms_.SitedControl(module)) && !containerMembers_[slot];
 }
 
 void ValueFlow::FindModules() {
@@ -262,12 +326,17 @@ void ValueFlow::OpenHiddenParameters() {
         calledFromOutside.insert(&tables_.Names[element.Identity]);
     }
   }
-  std::unordered_set<std::uint64_t> followed;
+  // By definition, as holderIds_.
+  std::vector<bool> followed(holderIds_.size(), false);
+  const auto flat = [&](DefinitionRef definition) {
+    return firstDefinition_[static_cast<std::size_t>(definition.Element)] +
+           static_cast<std::size_t>(definition.Index);
+  };
   for (const RoutineNote& routine : notes_.Routines) {
     const Definition& definition = tables_[routine.Routine];
     const ElementRecord& element = tables_.MemTable[routine.Routine.Element];
     const NameRecord* name = &tables_.NameOf(routine.Routine.Element);
-    for (const DefinitionRef parameter : routine.Parameters) followed.insert(Key(parameter));
+    for (const DefinitionRef parameter : routine.Parameters) followed[flat(parameter)] = true;
     if (Contains(element.Name, '_') || calledFromOutside.contains(name)) {
       // Handlers are called as Source_Event by the objects that raise the events.
       for (const DefinitionRef parameter : routine.Parameters) {
@@ -287,7 +356,7 @@ void ValueFlow::OpenHiddenParameters() {
       const Definition& definition = definitions[index];
       const std::optional<HolderId> holder = HolderOf({element, index});
       if (!holder) continue;
-      if (definition.IsParameter && !followed.contains(Key(element, index))) {
+      if (definition.IsParameter && !followed[flat({element, index})]) {
         Grow(*holder, any_);
       } else if (definition.Code == Code::TypeMember) {
         // A record is copied whole, into files, through memory and to libraries.
@@ -444,13 +513,23 @@ bool ValueFlow::Round() {
   outside_.Add(atoms_.Foreign());
   memory_ = outside_;
   memory_.Add(inMemory_);
+  if (escapedStamp_ != outsideFrom_) outsideStamp_ = ++clock_;
+  if (escapedStamp_ != outsideFrom_ || inMemoryStamp_ != memoryFrom_) memoryStamp_ = ++clock_;
+  outsideFrom_ = escapedStamp_;
+  memoryFrom_ = inMemoryStamp_;
   for (const HolderId holder : fromOutside_) Grow(holder, outside_);
   for (const HolderId holder : fromMemory_) Grow(holder, memory_);
   for (const HolderId holder : escaping_) EscapeToMemory(holders_[holder].Objects);
   for (const auto& [from, to] : passOn_) Grow(to, holders_[from].Objects);
   ValueUses();
   ObjectSet scratch;
-  for (const Edge& edge : edges_) {
+  for (Edge& edge : edges_) {
+    if (Stopped()) return false;
+    // Given what it gave before, an edge adds nothing.
+    std::uint32_t stamp = Stamp(edge.From);
+    if (edge.AsItems) stamp = std::max(stamp, escapedStamp_);
+    if (stamp <= edge.Seen) continue;
+    edge.Seen = stamp;
     const ObjectSet* value = &Evaluate(edge.From, scratch);
     if (edge.AsItems && value->Has(atoms_.Foreign())) {
       if (value != &scratch) scratch = *value;
@@ -470,10 +549,25 @@ bool ValueFlow::Round() {
 
 void ValueFlow::ValueUses() {
   ObjectSet scratch;
-  for (int use = 0; use < std::ssize(notes_.Members); ++use) {
-    if (!needed_[use] || links_[use].Denoted) continue;
-    qualifiers_[use] = Evaluate(qualifierSources_[use], scratch);
-    UseValue(use, qualifiers_[use], values_[use]);
+  valueStamps_.resize(followed_.size(), FixedStamp);
+  useSeen_.resize(followed_.size(), 0);
+  for (std::size_t slot = 0; slot < followed_.size(); ++slot) {
+    if (Stopped()) return;
+    // What a use gives follows from its qualifier, its candidates, its container and what escaped.
+    const UsePlan& plan = plans_[slot];
+    std::uint32_t stamp = std::max(Stamp(qualifierSources_[slot]), outsideStamp_);
+    if (plan.Container) stamp = std::max(stamp, holderStamps_[*plan.Container]);
+    for (const Source& candidate : plan.Candidates) stamp = std::max(stamp, Stamp(candidate));
+    if (stamp <= useSeen_[slot]) continue;
+    useSeen_[slot] = stamp;
+    qualifiers_[slot] = Evaluate(qualifierSources_[slot], scratch);
+    if (!watched_[slot]) {
+      UseValue(followed_[slot], qualifiers_[slot], values_[slot]);
+      continue;
+    }
+    before_ = values_[slot];
+    UseValue(followed_[slot], qualifiers_[slot], values_[slot]);
+    if (!(values_[slot] == before_)) valueStamps_[slot] = ++clock_;
   }
 }
 
@@ -489,7 +583,7 @@ ValueFlow::Source ValueFlow::Fixed(ObjectSet objects) {
 
 ValueFlow::Source ValueFlow::SourceOf(DefinitionRef definition, bool indexed) {
   if (const std::optional<HolderId> holder = HolderOf(definition))
-    return {.Kind = Source::Kind::Holder, .Index = *holder, .Indexed = indexed};
+    return {.Kind = Source::Kind::Holder, .Indexed = indexed, .Index = *holder};
   const Definition& record = tables_[definition];
   if (record.Code == Code::External && !record.OfPlainType) return {.Kind = Source::Kind::Memory};
   // Many definitions share a type, and so what they give.
@@ -510,7 +604,7 @@ ValueFlow::Source ValueFlow::SourceOfName(ElementId element, LineIndex line) {
                           !EqualsNoCase(tables_.MemTable[element].Name, "Me") &&
                           SpecialName(tables_.MemTable[element].Name) == Outside::None;
   if (undeclared) {
-    static constexpr std::array Hosts = {"UserControl", "UserDocument", "PropertyPage"};
+    static constexpr std::array Hosts = {"UserControl"sv, "UserDocument"sv, "PropertyPage"sv};
     if (!IsOneOf(tables_.MemTable[element].Name, Hosts)) return {.Kind = Source::Kind::Escaped};
   }
   return Fixed(ValueOfName(element, line));
@@ -538,6 +632,24 @@ ValueFlow::Source ValueFlow::SourceOf(const ValueNote& value) {
   }
 }
 
+std::uint32_t ValueFlow::Stamp(const Source& source) const {
+  switch (source.Kind) {
+    case Source::Kind::Fixed: return FixedStamp;
+    case Source::Kind::Use: {
+      if (links_[source.Index].Denoted) return Stamp(useSources_[source.Index]);
+      const int slot = slots_[source.Index];
+      return slot < 0 || slot >= std::ssize(valueStamps_) ? FixedStamp : valueStamps_[slot];
+    }
+    case Source::Kind::Escaped: return outsideStamp_;
+    case Source::Kind::Memory: return memoryStamp_;
+    case Source::Kind::Holder: {
+      const std::uint32_t stamp = holderStamps_[source.Index];
+      return source.Indexed ? std::max(stamp, escapedStamp_) : stamp;
+    }
+  }
+  return clock_;
+}
+
 const ObjectSet& ValueFlow::Evaluate(const Source& source, ObjectSet& scratch) const {
   static const ObjectSet none;
   switch (source.Kind) {
@@ -545,7 +657,7 @@ const ObjectSet& ValueFlow::Evaluate(const Source& source, ObjectSet& scratch) c
       return source.Index < std::ssize(fixed_) ? fixed_[source.Index] : none;
     case Source::Kind::Use:
       if (links_[source.Index].Denoted) return Evaluate(useSources_[source.Index], scratch);
-      return values_[source.Index];
+      return ValueOfUse(source.Index);
     case Source::Kind::Escaped: return outside_;
     case Source::Kind::Memory: return memory_;
     case Source::Kind::Holder: {
@@ -563,7 +675,8 @@ const ObjectSet& ValueFlow::Evaluate(const Source& source, ObjectSet& scratch) c
 void ValueFlow::Compile() {
   fixed_.emplace_back();  // What Source{} stands for: nothing.
   useSources_.resize(notes_.Members.size());
-  qualifierSources_.resize(notes_.Members.size());
+  qualifierSources_.resize(followed_.size());
+  watched_.assign(followed_.size(), false);
   for (int use = 0; use < std::ssize(notes_.Members); ++use) {
     if (!needed_[use]) continue;
     const MemberUse& member = notes_.Members[use];
@@ -571,18 +684,25 @@ void ValueFlow::Compile() {
     if (link.Denoted) {
       useSources_[use] = SourceOf(*link.Denoted, tables_[member.Member].Indexed);
     } else if (member.QualifierUse) {
-      qualifierSources_[use] = {.Kind = Source::Kind::Use, .Index = *member.QualifierUse};
+      qualifierSources_[slots_[use]] = {.Kind = Source::Kind::Use, .Index = *member.QualifierUse};
+      if (const int qualifier = slots_[*member.QualifierUse]; qualifier >= 0)
+        watched_[qualifier] = true;
     } else if (link.QualifierDefinition) {
-      qualifierSources_[use] = SourceOf(*link.QualifierDefinition, member.Indexed);
+      qualifierSources_[slots_[use]] = SourceOf(*link.QualifierDefinition, member.Indexed);
     } else {
-      qualifierSources_[use] = SourceOfName(member.Qualifier, tables_[member.Member].Line);
+      qualifierSources_[slots_[use]] = SourceOfName(member.Qualifier, tables_[member.Member].Line);
     }
   }
-  for (const FlowNote& note : notes_.Flows) CompileFlow(note);
+  for (const FlowNote& note : notes_.Flows) {
+    if (Stopped()) return;
+    CompileFlow(note);
+  }
 }
 
 void ValueFlow::AddEdge(const Source& from, Edge::Sink to, HolderId holder, bool asItems) {
   if (from.Kind == Source::Kind::Fixed && from.Index == 0) return;
+  if (from.Kind == Source::Kind::Use && !links_[from.Index].Denoted && slots_[from.Index] >= 0)
+    watched_[slots_[from.Index]] = true;
   edges_.push_back({from, to, holder, asItems});
 }
 
@@ -626,6 +746,9 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
       return;
     }
     case FlowKind::Argument: {
+      // The value's name was looked up last.
+      const std::optional<HolderId> variable = WholeVariable(note.Value);
+      const bool undeclared = IsUndeclared(note.Value);
       // The arguments of one call follow one another.
       if (!lastCallee_ || lastCallee_->Element != note.Target.Element ||
           lastCallee_->Index != note.Target.Index) {
@@ -633,8 +756,6 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
         lastTargets_ = TargetsOf(note.Target, note.TargetUse);
       }
       const Targets& targets = lastTargets_;
-      const std::optional<HolderId> variable = WholeVariable(note.Value);
-      const bool undeclared = IsUndeclared(note.Value);
       for (const DefinitionRef target : targets.Definitions) {
         const Definition& callee = tables_[target];
         if (const auto parameter = ParameterFor(target, note.Position, note.Named)) {
@@ -673,12 +794,12 @@ void ValueFlow::CompileFlow(const FlowNote& note) {
 }
 
 void ValueFlow::PlanUses() {
-  plans_.resize(notes_.Members.size());
+  plans_.resize(followed_.size());
   for (int use = 0; use < std::ssize(notes_.Members); ++use) {
     const MemberLink& link = links_[use];
     if (!needed_[use] || link.Denoted) continue;
     const MemberUse& member = notes_.Members[use];
-    UsePlan& plan = plans_[use];
+    UsePlan& plan = plans_[slots_[use]];
     const std::string_view name = tables_.MemTable[member.Member.Element].Name;
     plan.Special = static_cast<std::uint8_t>(SpecialName(name));
     plan.IsObject = EqualsNoCase(name, "Object");
@@ -687,7 +808,7 @@ void ValueFlow::PlanUses() {
     plan.AddsControl = EqualsNoCase(name, "Add") &&
                        EqualsNoCase(tables_.MemTable[member.Qualifier].Name, "Controls");
     const bool indexed = tables_[member.Member].Indexed;
-    for (const auto& [module, candidate] : link.Candidates)
+    for (const auto& [module, candidate] : link.CandidatesIn(candidates_))
       plan.Candidates.push_back(SourceOf(candidate, indexed));
     if (member.QualifierUse) {
       if (const auto& denoted = links_[*member.QualifierUse].Denoted)
@@ -700,13 +821,14 @@ void ValueFlow::PlanUses() {
 
 void ValueFlow::UseValue(int use, const ObjectSet& qualifier, ObjectSet& value) const {
   const MemberLink& link = links_[use];
-  const UsePlan& plan = plans_[use];
+  const UsePlan& plan = plans_[slots_[use]];
   value.Clear();
   Special(plan, qualifier, value);
   if (link.Late) {
-    ObjectSet scratch;
+    ObjectSet& scratch = useScratch_;
+    const std::span<const MemberCandidate> candidates = link.CandidatesIn(candidates_);
     for (std::size_t at = 0; at < plan.Candidates.size(); ++at) {
-      if (Covers(use, link.Candidates[at].first)) value.Add(Evaluate(plan.Candidates[at], scratch));
+      if (Covers(use, candidates[at].first)) value.Add(Evaluate(plan.Candidates[at], scratch));
     }
     if (IsOutsider(qualifier)) value.Add(outside_);
     return;
@@ -825,7 +947,7 @@ ObjectSet ValueFlow::ValueOfName(ElementId element, LineIndex line) const {
     }
     return value;
   }
-  static constexpr std::array Hosts = {"UserControl", "UserDocument", "PropertyPage"};
+  static constexpr std::array Hosts = {"UserControl"sv, "UserDocument"sv, "PropertyPage"sv};
   if (IsOneOf(name, Hosts)) {
     value.Add(atoms_.ObjectOf(module));
     value.Add(atoms_.Foreign());
@@ -849,9 +971,9 @@ ObjectSet ValueFlow::ValueOf(const ValueNote& value) const {
         if (module < tables_.ModuleCount()) objects.Add(atoms_.ObjectOf(module));
       }
       // A new Collection is followed through the variable that holds it.
-      static constexpr std::array Containers = {"Collection", "Dictionary"};
+      static constexpr std::array Containers = {"Collection"sv, "Dictionary"sv};
       const bool container = std::ranges::any_of(
-          Containers, [&](const char* each) { return &type == tables_.FindName(each); });
+          Containers, [&](std::string_view each) { return &type == tables_.FindName(each); });
       if (type.Modules.empty() && !container) objects.Add(atoms_.Foreign());
       return objects;
     }
@@ -870,7 +992,7 @@ ObjectSet ValueFlow::ValueOfOccurrence(OccurrenceRef occurrence, int use) const 
   if (use >= 0) {
     if (const auto& denoted = links_[use].Denoted)
       return ValueOf(*denoted, tables_[occurrence].Indexed);
-    return values_[use];
+    return ValueOfUse(use);
   }
   if (const std::optional<DefinitionRef> definition = HeadDefinition(occurrence, Role::Read))
     return ValueOf(*definition, tables_[occurrence].Indexed);
@@ -878,14 +1000,19 @@ ObjectSet ValueFlow::ValueOfOccurrence(OccurrenceRef occurrence, int use) const 
 }
 
 std::optional<DefinitionRef> ValueFlow::HeadDefinition(OccurrenceRef occurrence, Role role) const {
+  // What a value gives and whether it is passed whole are asked of its name one after the other.
+  if (lastHead_.Done && lastHead_.Occurrence.Element == occurrence.Element &&
+      lastHead_.Occurrence.Index == occurrence.Index && lastHead_.Role == role)
+    return lastHead_.Definition;
   const Occurrence& record = tables_[occurrence];
   // The notes of one statement follow one another, and mostly stand in one routine.
   if (lastPlace_.Routine.End == 0 || !lastPlace_.Routine.Contains(record.Line))
     lastPlace_ = scope_.PlaceOf(record.Line);
   const std::optional<Denoted> denoted =
       scope_.FindDef(tables_.NameOf(occurrence.Element), lastPlace_, role);
-  if (!denoted) return std::nullopt;
-  return scope_.AllowForIndex(*denoted, record).First;
+  lastHead_ = {.Occurrence = occurrence, .Role = role, .Done = true};
+  if (denoted) lastHead_.Definition = scope_.AllowForIndex(*denoted, record).First;
+  return lastHead_.Definition;
 }
 
 ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence, int found) const {
@@ -912,10 +1039,10 @@ ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence, int found) con
   if (link.Denoted) {
     targets.Definitions.push_back(*link.Denoted);
   } else if (link.Late) {
-    for (const auto& [module, candidate] : link.Candidates) {
+    for (const auto& [module, candidate] : link.CandidatesIn(candidates_)) {
       if (Covers(use, module)) targets.Definitions.push_back(candidate);
     }
-    targets.Outside = IsOutsider(qualifiers_[use]);
+    targets.Outside = IsOutsider(QualifierOf(use));
   } else {
     // A typed container keeps what it is given.
     targets.Outside = !targets.Container || !holders_[*targets.Container].IsContainer;
@@ -1058,18 +1185,25 @@ bool ValueFlow::Grow(HolderId holder, const ObjectSet& objects) {
     }
     grown = into.Objects.Add(allowed);
   }
+  if (grown) {
+    if (holderStamps_.size() <= static_cast<std::size_t>(holder))
+      holderStamps_.resize(holders_.size(), FixedStamp);
+    holderStamps_[holder] = ++clock_;
+  }
   grown_ = grown_ || grown;
   return grown;
 }
 
 bool ValueFlow::EscapeToMemory(const ObjectSet& objects) {
   const bool grown = inMemory_.Add(objects);
+  if (grown) inMemoryStamp_ = ++clock_;
   grown_ = grown_ || grown;
   return grown;
 }
 
 bool ValueFlow::Escape(const ObjectSet& objects) {
   const bool grown = escaped_.Add(objects);
+  if (grown) escapedStamp_ = ++clock_;
   grown_ = grown_ || grown;
   return grown;
 }

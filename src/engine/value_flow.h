@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "engine/object_set.h"
 #include "engine/object_types.h"
 #include "engine/pass_notes.h"
+#include "engine/run_observer.h"
 #include "engine/run_tables.h"
 #include "engine/scope_rules.h"
 
@@ -21,6 +23,12 @@ namespace quilmar {
 /// Such a member of a user control is the container's, never the user control's own, which stands
 /// behind `Object`.
 bool IsContainerMember(std::string_view name);
+
+/// Tells whether the run has been asked to stop; an empty one never stops it.
+using StopCheck = std::function<StopRequest()>;
+
+/// A public member that a late member use could reach, with its module.
+using MemberCandidate = std::pair<ModuleIndex, DefinitionRef>;
 
 /// What one member use turned out to be before the objects are followed.
 struct MemberLink {
@@ -34,8 +42,13 @@ struct MemberLink {
   /// What its qualifier denotes, where that is a plain name.
   std::optional<DefinitionRef> QualifierDefinition;
   /// For a late one, every public member of its name that it could reach in some module, in its
-  /// role, with that module.
-  std::vector<std::pair<ModuleIndex, DefinitionRef>> Candidates;
+  /// role, with that module: where they stand in the list of all the late ones' candidates.
+  std::uint32_t FirstCandidate = 0;
+  std::uint32_t CandidateCount = 0;
+
+  std::span<const MemberCandidate> CandidatesIn(std::span<const MemberCandidate> all) const {
+    return all.subspan(FirstCandidate, CandidateCount);
+  }
 };
 
 /// Gives every untyped value (a variable, a parameter, a field, a function's result, the items of
@@ -45,9 +58,13 @@ struct MemberLink {
 /// Where a value cannot be followed, it can hold any object.
 class ValueFlow {
  public:
-  ValueFlow(const RunTables& tables, const PassNotes& notes, std::span<const MemberLink> links);
+  /// The links' candidates stand in `candidates`.
+  ValueFlow(const RunTables& tables, const PassNotes& notes, std::span<const MemberLink> links,
+            std::span<const MemberCandidate> candidates);
 
-  void Run();
+  /// Stops early when `poll` asks it to, and then lets every late member reach all its
+  /// candidates, as if nothing were known.
+  StopRequest Run(const StopCheck& poll = {});
 
   /// Whether a late member use reaches its candidates in `module`, with what its qualifier holds.
   bool Reaches(int use, ModuleIndex module) const;
@@ -64,6 +81,9 @@ class ValueFlow {
 
   /// Whether what the qualifier of a member use holds now offers the member of `module`.
   bool Covers(int use, ModuleIndex module) const;
+  /// What the qualifier of a member use, and the use itself, hold now.
+  const ObjectSet& QualifierOf(int use) const;
+  const ObjectSet& ValueOfUse(int use) const;
 
   // Set-up.
   void FindModules();
@@ -88,10 +108,10 @@ class ValueFlow {
   struct Source {
     enum class Kind : std::uint8_t { Fixed, Holder, Use, Escaped, Memory };
     Kind Kind = Kind::Fixed;
-    /// Of the fixed set, the holder or the member use.
-    int Index = 0;
     /// Whether arguments follow, which make an item of a container out of it.
     bool Indexed = false;
+    /// Of the fixed set, the holder or the member use.
+    int Index = 0;
   };
   /// Where a value goes: a holder, code outside the project, or memory.
   struct Edge {
@@ -101,6 +121,8 @@ class ValueFlow {
     HolderId Holder = 0;
     /// For Each takes the items out of what it is given.
     bool AsItems = false;
+    /// The stamp of what its source held when it was last taken.
+    std::uint32_t Seen = 0;
   };
 
   Source Fixed(ObjectSet objects);
@@ -109,6 +131,8 @@ class ValueFlow {
   Source SourceOf(const ValueNote& value);
   /// What the source holds now; `scratch` holds it where it has to be put together.
   const ObjectSet& Evaluate(const Source& source, ObjectSet& scratch) const;
+  /// When what the source holds last changed, on the clock below.
+  std::uint32_t Stamp(const Source& source) const;
 
   /// Turns the notes into edges, except those that go through members bound late, which depend
   /// on what their objects hold.
@@ -181,6 +205,7 @@ class ValueFlow {
   const RunTables& tables_;
   const PassNotes& notes_;
   std::span<const MemberLink> links_;
+  std::span<const MemberCandidate> candidates_;
   const ScopeRules scope_;
   const ObjectTypes types_;
   const ObjectAtoms atoms_;
@@ -225,6 +250,10 @@ class ValueFlow {
   std::unordered_map<std::uint64_t, std::vector<const RoutineNote*>> handlers_;
   /// Which uses have to be followed, and what their qualifiers and they themselves hold.
   std::vector<bool> needed_;
+  /// By member use, its place among those that are followed and not bound early, or -1; and
+  /// those uses in their order. The sets below are by that place.
+  std::vector<int> slots_;
+  std::vector<int> followed_;
   std::vector<ObjectSet> qualifiers_;
   /// By late member use, whether the container answers its name for a control on a form.
   std::vector<bool> containerMembers_;
@@ -238,6 +267,8 @@ class ValueFlow {
   std::vector<Edge> edges_;
   std::vector<const FlowNote*> lateFlows_;
   std::vector<UsePlan> plans_;
+  /// Where UseValue puts together what a candidate gives, kept from one use to the next.
+  mutable ObjectSet useScratch_;
   /// What code outside the project has been given, and the objects whose addresses are in memory.
   ObjectSet escaped_;
   ObjectSet inMemory_;
@@ -245,11 +276,44 @@ class ValueFlow {
   /// can give back besides.
   ObjectSet outside_;
   ObjectSet memory_;
-  /// The place of the plain name looked up last.
+  /// The place of the plain name looked up last, and what it denoted.
   mutable Place lastPlace_;
+  struct HeadLookup {
+    OccurrenceRef Occurrence;
+    quilmar::Role Role = Role::Read;
+    bool Done = false;
+    std::optional<DefinitionRef> Definition;
+  };
+  mutable HeadLookup lastHead_;
   std::optional<OccurrenceRef> lastCallee_;
   bool grown_ = false;
   bool converged_ = false;
+
+  /// Counts the changes of the sets, so that an edge is taken again only once its source has
+  /// changed. What never changes has the first stamp.
+  static constexpr std::uint32_t FixedStamp = 1;
+  std::uint32_t clock_ = FixedStamp;
+  std::vector<std::uint32_t> holderStamps_;
+  std::vector<std::uint32_t> valueStamps_;
+  std::uint32_t escapedStamp_ = FixedStamp;
+  std::uint32_t inMemoryStamp_ = FixedStamp;
+  std::uint32_t outsideStamp_ = FixedStamp;
+  std::uint32_t memoryStamp_ = FixedStamp;
+  /// The stamps of escaped_ and inMemory_ when outside_ and memory_ were last put together.
+  std::uint32_t outsideFrom_ = 0;
+  std::uint32_t memoryFrom_ = 0;
+  /// By place among the followed uses, whether an edge or another use takes what it gives; and
+  /// what it gave in the round before.
+  std::vector<bool> watched_;
+  ObjectSet before_;
+  /// By place among the followed uses, the stamp of what it was last worked out from.
+  std::vector<std::uint32_t> useSeen_;
+
+  /// Asks `poll_` now and then; true once the run is to stop.
+  bool Stopped();
+  const StopCheck* poll_ = nullptr;
+  int sincePoll_ = 0;
+  StopRequest stop_ = StopRequest::None;
 };
 
 }  // namespace quilmar

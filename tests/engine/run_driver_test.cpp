@@ -73,6 +73,45 @@ TEST_F(Driver, CancelGivesTheResultsSoFar) {
   EXPECT_EQ(Occurrences("n").back(), "100 + [=]");
 }
 
+TEST_F(Driver, ACancelWhileObjectsAreFollowedKeepsWhatALateMemberMayReach) {
+  const RunPlan plan =
+      Plan({Module("Account.cls", "Public Sub Deposit(): End Sub\n"),
+            Module("Lookalike.cls", "Public Sub Deposit(): End Sub\n"),
+            Module("Start.bas",
+                   "Sub Main()\nDim o As Object\nSet o = New Account\no.Deposit\nEnd Sub\n")});
+  const auto deposits = [&] {
+    std::vector<bool> referenced;
+    for (const Definition& definition : Tables->MemTable[*Tables->FindMem("Deposit")].Definitions)
+      referenced.push_back(definition.Referenced);
+    return referenced;
+  };
+  int polls = 0;
+  observer_.OnPoll = [&](int) {
+    ++polls;
+    return StopRequest::None;
+  };
+  EXPECT_EQ(RunPlanned(plan), RunOutcome::Finished);
+  EXPECT_THAT(deposits(), ElementsAre(true, false));
+  // The parse asks once for each file; the objects are followed after it.
+  const int parsing = 3;
+  ASSERT_GT(polls, parsing);
+  for (const int stopAt : {parsing + 1, polls}) {
+    int poll = 0;
+    User.Messages.clear();
+    observer_.OnPoll = [&](int) {
+      return ++poll == stopAt ? StopRequest::Cancel : StopRequest::None;
+    };
+    EXPECT_EQ(RunPlanned(plan), RunOutcome::Cancelled);
+    EXPECT_EQ(poll, stopAt) << "it goes on asking after a cancel";
+    EXPECT_THAT(User.Messages, ElementsAre("User requested Cancel"));
+    EXPECT_FALSE(Tables->IsComplete);
+    EXPECT_THAT(deposits(), ElementsAre(true, true));
+  }
+  int poll = 0;
+  observer_.OnPoll = [&](int) { return ++poll == polls ? StopRequest::Abort : StopRequest::None; };
+  EXPECT_EQ(RunPlanned(plan), RunOutcome::Aborted);
+}
+
 TEST_F(Driver, AnAbortBeforeTheNextFileReportsTheLastLineRead) {
   observer_.OnPoll = [](int poll) { return poll == 3 ? StopRequest::Abort : StopRequest::None; };
   EXPECT_EQ(RunPlanned(TwoFiles()), RunOutcome::Aborted);
