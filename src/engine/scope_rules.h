@@ -64,6 +64,8 @@ class ScopeRules {
                                 std::span<const Entity> wanted) const;
   std::optional<Denoted> Choose(std::span<const DefinitionRef> candidates,
                                 std::span<const Entity> wanted) const;
+  void AddPublicInModule(const NameRecord& name, ModuleIndex module, const Occurrence& occurrence,
+                         std::vector<DefinitionRef>& reached) const;
 
   const RunTables& tables_;
 };
