@@ -44,8 +44,9 @@ bool IsVariable(const Definition& definition) {
 void MemberResolver::FollowAllocations() {
   for (const Allocation& allocation : notes_.Allocations) {
     Occurrence& occurrence = tables_[allocation.Variable];
-    const std::optional<Denoted> target = scope_.FindDef(
-        tables_.NameOf(allocation.Variable.Element), scope_.PlaceOf(occurrence.Line), Role::Set);
+    const std::optional<Denoted> target =
+        scope_.FindDef(tables_.NameOf(allocation.Variable.Element),
+                       scope_.PlaceOf(occurrence.Line, lastPlace_), Role::Set);
     if (target && !IsVariable(tables_[target->First])) {
       occurrence.Role = Role::Set;  // It calls a Property Set, and defines nothing after all.
       continue;
@@ -116,7 +117,7 @@ void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types, 
   }
   const LineIndex line = tables_.MemTable[use.Member.Element].Occurrences[use.Member.Index].Line;
   const NameRecord& name = tables_.NameOf(use.Qualifier);
-  if (const auto head = scope_.FindDef(name, scope_.PlaceOf(line), Role::Read)) {
+  if (const auto head = scope_.FindDef(name, scope_.PlaceOf(line, lastPlace_), Role::Read)) {
     link.QualifierDefinition = head->First;
     AddOwnersOf(head->First, owners);
     owners.Unknown = types.MayBeAnyObject(tables_[head->First], use.Indexed);
@@ -147,7 +148,8 @@ void MemberResolver::AddOwnersOf(DefinitionRef qualifier, Owners& owners) const 
   }
   if (definition.TypeName) {
     const NameRecord& type = tables_.Names[*definition.TypeName];
-    if (const auto own = scope_.FindDef(type, scope_.PlaceOf(definition.Line), Role::TypeName)) {
+    if (const auto own =
+            scope_.FindDef(type, scope_.PlaceOf(definition.Line, lastPlace_), Role::TypeName)) {
       owners.Type = own->First;
       return;
     }

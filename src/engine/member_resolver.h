@@ -60,6 +60,8 @@ class MemberResolver {
   RunTables& tables_;
   const PassNotes& notes_;
   const ScopeRules scope_;
+  /// Where the last name was looked up.
+  mutable Place lastPlace_;
   /// Whether each of them was bound late, so that what it gives is not known either.
   std::vector<bool> late_;
   /// What each of the member uses so far has turned out to be.

@@ -79,6 +79,11 @@ Place ScopeRules::PlaceOf(LineIndex line) const {
           tables_.ModuleLines(tables_.ModuleOf(line))};
 }
 
+const Place& ScopeRules::PlaceOf(LineIndex line, Place& last) const {
+  if (!last.Routine.Contains(line) || !last.Module.Contains(line)) last = PlaceOf(line);
+  return last;
+}
+
 std::optional<Denoted> ScopeRules::FindDef(const NameRecord& name, const Place& place,
                                            Role role) const {
   if (auto found = Search(name, place, Wanted(role))) return found;
