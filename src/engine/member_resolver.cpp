@@ -148,8 +148,8 @@ void MemberResolver::AddOwnersOf(DefinitionRef qualifier, Owners& owners) const 
   }
   if (definition.TypeName) {
     const NameRecord& type = tables_.Names[*definition.TypeName];
-    if (const auto own =
-            scope_.FindDef(type, scope_.PlaceOf(definition.Line, lastPlace_), Role::TypeName)) {
+    if (const auto own = scope_.FindDef(type, scope_.PlaceOf(definition.Line, lastDefinitionPlace_),
+                                        Role::TypeName)) {
       owners.Type = own->First;
       return;
     }

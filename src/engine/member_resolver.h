@@ -60,8 +60,9 @@ class MemberResolver {
   RunTables& tables_;
   const PassNotes& notes_;
   const ScopeRules scope_;
-  /// Where the last name was looked up.
+  /// Where the last name was looked up, and the last qualifier's type: the two jump apart.
   mutable Place lastPlace_;
+  mutable Place lastDefinitionPlace_;
   /// Whether each of them was bound late, so that what it gives is not known either.
   std::vector<bool> late_;
   /// What each of the member uses so far has turned out to be.
