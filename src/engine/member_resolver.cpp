@@ -192,7 +192,17 @@ void MemberResolver::AddCandidates(OccurrenceRef member,
                                    std::span<const ModuleIndex> objectModules) {
   const Occurrence& occurrence = tables_[member];
   const NameRecord& name = tables_.NameOf(member.Element);
+  if (name.InModules.empty()) return;
+  // A call on an unknown object asks every module, and few of them define the name.
+  const bool skips = name.InModules.size() < objectModules.size();
+  definingModules_.clear();
+  if (skips) {
+    for (const DefinitionRef definition : name.InModules)
+      definingModules_.push_back(tables_.ModuleOf(tables_[definition].Line));
+    std::ranges::sort(definingModules_);
+  }
   for (const ModuleIndex module : objectModules) {
+    if (skips && !std::ranges::binary_search(definingModules_, module)) continue;
     for (const DefinitionRef reached : scope_.FindPublicInModule(name, module, occurrence))
       candidates_.emplace_back(module, reached);
   }

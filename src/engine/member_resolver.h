@@ -63,6 +63,8 @@ class MemberResolver {
   /// Where the last name was looked up, and the last qualifier's type: the two jump apart.
   mutable Place lastPlace_;
   mutable Place lastDefinitionPlace_;
+  /// The modules that define the name of the member being bound late.
+  std::vector<ModuleIndex> definingModules_;
   /// Whether each of them was bound late, so that what it gives is not known either.
   std::vector<bool> late_;
   /// What each of the member uses so far has turned out to be.
