@@ -71,7 +71,11 @@ StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
   links_.reserve(notes_.Members.size());
   Owners owners;
   for (const MemberUse& use : notes_.Members) {
-    owners = {};
+    // Cleared field by field, so that the list keeps its room from one use to the next.
+    owners.Type.reset();
+    owners.Modules.clear();
+    owners.Unknown = false;
+    owners.GivesAnyControl = false;
     MemberLink link;
     FindOwners(use, types, owners, link);
     if (use.Indexed) AddOwnersOfItems(owners);
