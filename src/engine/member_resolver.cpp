@@ -152,9 +152,15 @@ void MemberResolver::AddOwnersOf(DefinitionRef qualifier, Owners& owners) const 
   }
   if (definition.TypeName) {
     const NameRecord& type = tables_.Names[*definition.TypeName];
-    if (const auto own = scope_.FindDef(type, scope_.PlaceOf(definition.Line, lastDefinitionPlace_),
-                                        Role::TypeName)) {
-      owners.Type = own->First;
+    // Uses that follow one another mostly have one qualifier.
+    if (!lastOwner_ || lastOwner_->Qualifier.Element != qualifier.Element ||
+        lastOwner_->Qualifier.Index != qualifier.Index) {
+      const auto own = scope_.FindDef(type, scope_.PlaceOf(definition.Line, lastDefinitionPlace_),
+                                      Role::TypeName);
+      lastOwner_ = {.Qualifier = qualifier, .Type = own ? std::optional(own->First) : std::nullopt};
+    }
+    if (lastOwner_->Type) {
+      owners.Type = lastOwner_->Type;
       return;
     }
     AddAll(owners.Modules, type.Modules);

@@ -63,6 +63,12 @@ class MemberResolver {
   /// Where the last name was looked up, and the last qualifier's type: the two jump apart.
   mutable Place lastPlace_;
   mutable Place lastDefinitionPlace_;
+  /// The type that the last qualifier's declaration names, when the project defines it here.
+  struct OwnType {
+    DefinitionRef Qualifier;
+    std::optional<DefinitionRef> Type;
+  };
+  mutable std::optional<OwnType> lastOwner_;
   /// The modules that define the name of the member being bound late.
   std::vector<ModuleIndex> definingModules_;
   /// Whether each of them was bound late, so that what it gives is not known either.
