@@ -121,7 +121,18 @@ void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types, 
   }
   const LineIndex line = tables_.MemTable[use.Member.Element].Occurrences[use.Member.Index].Line;
   const NameRecord& name = tables_.NameOf(use.Qualifier);
-  if (const auto head = scope_.FindDef(name, scope_.PlaceOf(line, lastPlace_), Role::Read)) {
+  const Place& place = scope_.PlaceOf(line, lastPlace_);
+  // Uses in a row mostly name one qualifier in one routine.
+  if (!lastHead_ || lastHead_->Qualifier != use.Qualifier ||
+      lastHead_->Routine.Begin != place.Routine.Begin ||
+      lastHead_->Routine.End != place.Routine.End ||
+      lastHead_->Module.Begin != place.Module.Begin || lastHead_->Module.End != place.Module.End) {
+    lastHead_ = {.Qualifier = use.Qualifier,
+                 .Routine = place.Routine,
+                 .Module = place.Module,
+                 .Head = scope_.FindDef(name, place, Role::Read)};
+  }
+  if (const auto& head = lastHead_->Head) {
     link.QualifierDefinition = head->First;
     AddOwnersOf(head->First, owners);
     owners.Unknown = types.MayBeAnyObject(tables_[head->First], use.Indexed);

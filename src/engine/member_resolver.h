@@ -69,6 +69,14 @@ class MemberResolver {
     std::optional<DefinitionRef> Type;
   };
   mutable std::optional<OwnType> lastOwner_;
+  /// What the last unqualified qualifier denoted where it stood.
+  struct QualifierHead {
+    ElementId Qualifier{};
+    LineRange Routine;
+    LineRange Module;
+    std::optional<Denoted> Head;
+  };
+  mutable std::optional<QualifierHead> lastHead_;
   /// The modules that define the name of the member being bound late.
   std::vector<ModuleIndex> definingModules_;
   /// Whether each of them was bound late, so that what it gives is not known either.
