@@ -216,14 +216,21 @@ void MemberResolver::AddCandidates(OccurrenceRef member,
   if (name.InModules.empty()) return;
   // A call on an unknown object asks every module, and few of them define the name.
   const bool skips = name.InModules.size() < objectModules.size();
-  definingModules_.clear();
   if (skips) {
-    for (const DefinitionRef definition : name.InModules)
-      definingModules_.push_back(tables_.ModuleOf(tables_[definition].Line));
-    std::ranges::sort(definingModules_);
+    definingModules_.assign(static_cast<std::size_t>(tables_.ModuleCount()), false);
+    for (const DefinitionRef definition : name.InModules) {
+      const ModuleIndex module = tables_.ModuleOf(tables_[definition].Line);
+      if (module >= 0 && module < tables_.ModuleCount())
+        definingModules_[static_cast<std::size_t>(module)] = true;
+    }
   }
+  // A module outside the tables has no lines, so it defines nothing either.
+  const auto defines = [&](ModuleIndex module) {
+    return module >= 0 && module < tables_.ModuleCount() &&
+           definingModules_[static_cast<std::size_t>(module)];
+  };
   for (const ModuleIndex module : objectModules) {
-    if (skips && !std::ranges::binary_search(definingModules_, module)) continue;
+    if (skips && !defines(module)) continue;
     for (const DefinitionRef reached : scope_.FindPublicInModule(name, module, occurrence))
       candidates_.emplace_back(module, reached);
   }

@@ -77,8 +77,8 @@ class MemberResolver {
     std::optional<Denoted> Head;
   };
   mutable std::optional<QualifierHead> lastHead_;
-  /// The modules that define the name of the member being bound late.
-  std::vector<ModuleIndex> definingModules_;
+  /// By module, whether it defines the name of the member being bound late.
+  std::vector<bool> definingModules_;
   /// Whether each of them was bound late, so that what it gives is not known either.
   std::vector<bool> late_;
   /// What each of the member uses so far has turned out to be.
