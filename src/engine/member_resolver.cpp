@@ -44,8 +44,9 @@ bool IsVariable(const Definition& definition) {
 void MemberResolver::FollowAllocations() {
   for (const Allocation& allocation : notes_.Allocations) {
     Occurrence& occurrence = tables_[allocation.Variable];
-    const std::optional<Denoted> target = scope_.FindDef(
-        tables_.NameOf(allocation.Variable.Element), scope_.PlaceOf(occurrence.Line), Role::Set);
+    const std::optional<Denoted> target =
+        scope_.FindDef(tables_.NameOf(allocation.Variable.Element),
+                       scope_.PlaceOf(occurrence.Line, lastPlace_), Role::Set);
     if (target && !IsVariable(tables_[target->First])) {
       occurrence.Role = Role::Set;  // It calls a Property Set, and defines nothing after all.
       continue;
@@ -70,7 +71,11 @@ StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
   links_.reserve(notes_.Members.size());
   Owners owners;
   for (const MemberUse& use : notes_.Members) {
-    owners = {};
+    // Cleared field by field, so that the list keeps its room from one use to the next.
+    owners.Type.reset();
+    owners.Modules.clear();
+    owners.Unknown = false;
+    owners.GivesAnyControl = false;
     MemberLink link;
     FindOwners(use, types, owners, link);
     if (use.Indexed) AddOwnersOfItems(owners);
@@ -116,7 +121,18 @@ void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types, 
   }
   const LineIndex line = tables_.MemTable[use.Member.Element].Occurrences[use.Member.Index].Line;
   const NameRecord& name = tables_.NameOf(use.Qualifier);
-  if (const auto head = scope_.FindDef(name, scope_.PlaceOf(line), Role::Read)) {
+  const Place& place = scope_.PlaceOf(line, lastPlace_);
+  // Uses in a row mostly name one qualifier in one routine.
+  if (!lastHead_ || lastHead_->Qualifier != use.Qualifier ||
+      lastHead_->Routine.Begin != place.Routine.Begin ||
+      lastHead_->Routine.End != place.Routine.End ||
+      lastHead_->Module.Begin != place.Module.Begin || lastHead_->Module.End != place.Module.End) {
+    lastHead_ = {.Qualifier = use.Qualifier,
+                 .Routine = place.Routine,
+                 .Module = place.Module,
+                 .Head = scope_.FindDef(name, place, Role::Read)};
+  }
+  if (const auto& head = lastHead_->Head) {
     link.QualifierDefinition = head->First;
     AddOwnersOf(head->First, owners);
     owners.Unknown = types.MayBeAnyObject(tables_[head->First], use.Indexed);
@@ -147,8 +163,15 @@ void MemberResolver::AddOwnersOf(DefinitionRef qualifier, Owners& owners) const 
   }
   if (definition.TypeName) {
     const NameRecord& type = tables_.Names[*definition.TypeName];
-    if (const auto own = scope_.FindDef(type, scope_.PlaceOf(definition.Line), Role::TypeName)) {
-      owners.Type = own->First;
+    // Uses that follow one another mostly have one qualifier.
+    if (!lastOwner_ || lastOwner_->Qualifier.Element != qualifier.Element ||
+        lastOwner_->Qualifier.Index != qualifier.Index) {
+      const auto own = scope_.FindDef(type, scope_.PlaceOf(definition.Line, lastDefinitionPlace_),
+                                      Role::TypeName);
+      lastOwner_ = {.Qualifier = qualifier, .Type = own ? std::optional(own->First) : std::nullopt};
+    }
+    if (lastOwner_->Type) {
+      owners.Type = lastOwner_->Type;
       return;
     }
     AddAll(owners.Modules, type.Modules);
@@ -190,7 +213,24 @@ void MemberResolver::AddCandidates(OccurrenceRef member,
                                    std::span<const ModuleIndex> objectModules) {
   const Occurrence& occurrence = tables_[member];
   const NameRecord& name = tables_.NameOf(member.Element);
+  if (name.InModules.empty()) return;
+  // A call on an unknown object asks every module, and few of them define the name.
+  const bool skips = name.InModules.size() < objectModules.size();
+  if (skips) {
+    definingModules_.assign(static_cast<std::size_t>(tables_.ModuleCount()), false);
+    for (const DefinitionRef definition : name.InModules) {
+      const ModuleIndex module = tables_.ModuleOf(tables_[definition].Line);
+      if (module >= 0 && module < tables_.ModuleCount())
+        definingModules_[static_cast<std::size_t>(module)] = true;
+    }
+  }
+  // A module outside the tables has no lines, so it defines nothing either.
+  const auto defines = [&](ModuleIndex module) {
+    return module >= 0 && module < tables_.ModuleCount() &&
+           definingModules_[static_cast<std::size_t>(module)];
+  };
   for (const ModuleIndex module : objectModules) {
+    if (skips && !defines(module)) continue;
     for (const DefinitionRef reached : scope_.FindPublicInModule(name, module, occurrence))
       candidates_.emplace_back(module, reached);
   }

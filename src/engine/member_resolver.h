@@ -60,6 +60,25 @@ class MemberResolver {
   RunTables& tables_;
   const PassNotes& notes_;
   const ScopeRules scope_;
+  /// Where the last name was looked up, and the last qualifier's type: the two jump apart.
+  mutable Place lastPlace_;
+  mutable Place lastDefinitionPlace_;
+  /// The type that the last qualifier's declaration names, when the project defines it here.
+  struct OwnType {
+    DefinitionRef Qualifier;
+    std::optional<DefinitionRef> Type;
+  };
+  mutable std::optional<OwnType> lastOwner_;
+  /// What the last unqualified qualifier denoted where it stood.
+  struct QualifierHead {
+    ElementId Qualifier{};
+    LineRange Routine;
+    LineRange Module;
+    std::optional<Denoted> Head;
+  };
+  mutable std::optional<QualifierHead> lastHead_;
+  /// By module, whether it defines the name of the member being bound late.
+  std::vector<bool> definingModules_;
   /// Whether each of them was bound late, so that what it gives is not known either.
   std::vector<bool> late_;
   /// What each of the member uses so far has turned out to be.

@@ -79,6 +79,11 @@ Place ScopeRules::PlaceOf(LineIndex line) const {
           tables_.ModuleLines(tables_.ModuleOf(line))};
 }
 
+const Place& ScopeRules::PlaceOf(LineIndex line, Place& last) const {
+  if (!last.Routine.Contains(line) || !last.Module.Contains(line)) last = PlaceOf(line);
+  return last;
+}
+
 std::optional<Denoted> ScopeRules::FindDef(const NameRecord& name, const Place& place,
                                            Role role) const {
   if (auto found = Search(name, place, Wanted(role))) return found;
@@ -104,17 +109,8 @@ std::optional<Denoted> ScopeRules::FindInType(const NameRecord& name, Definition
 std::vector<DefinitionRef> ScopeRules::FindPublicInModule(const NameRecord& name,
                                                           ModuleIndex module,
                                                           const Occurrence& occurrence) const {
-  std::vector<DefinitionRef> members;
-  for (const DefinitionRef member : Within(name.InModules, tables_.ModuleLines(module))) {
-    if (tables_[member].IsPublic) members.push_back(member);
-  }
-  const std::optional<Denoted> chosen = Choose(members, Reachable(occurrence.Role));
-  if (!chosen) return {};
-  const Denoted denoted = AllowForIndex(*chosen, occurrence);
   std::vector<DefinitionRef> reached;
-  for (const DefinitionRef member : members) {
-    if (tables_[member].Entity == denoted.Entity) reached.push_back(member);
-  }
+  AddPublicInModule(name, module, occurrence, reached);
   return reached;
 }
 
@@ -122,10 +118,31 @@ std::vector<DefinitionRef> ScopeRules::FindPublicInModules(const NameRecord& nam
                                                            std::span<const ModuleIndex> modules,
                                                            const Occurrence& occurrence) const {
   std::vector<DefinitionRef> reached;
-  for (const ModuleIndex module : modules) {
-    std::ranges::copy(FindPublicInModule(name, module, occurrence), std::back_inserter(reached));
-  }
+  for (const ModuleIndex module : modules) AddPublicInModule(name, module, occurrence, reached);
   return reached;
+}
+
+void ScopeRules::AddPublicInModule(const NameRecord& name, ModuleIndex module,
+                                   const Occurrence& occurrence,
+                                   std::vector<DefinitionRef>& reached) const {
+  // Most modules define no member of the name, and most members are public: only a mix needs a
+  // list of the public ones. The list is kept per thread, as searches run on several.
+  std::span<const DefinitionRef> members = Within(name.InModules, tables_.ModuleLines(module));
+  if (members.empty()) return;
+  thread_local std::vector<DefinitionRef> publics;
+  if (!std::ranges::all_of(members,
+                           [&](DefinitionRef member) { return tables_[member].IsPublic; })) {
+    publics.clear();
+    std::ranges::copy_if(members, std::back_inserter(publics),
+                         [&](DefinitionRef member) { return tables_[member].IsPublic; });
+    members = publics;
+  }
+  const std::optional<Denoted> chosen = Choose(members, Reachable(occurrence.Role));
+  if (!chosen) return;
+  const Denoted denoted = AllowForIndex(*chosen, occurrence);
+  for (const DefinitionRef member : members) {
+    if (tables_[member].Entity == denoted.Entity) reached.push_back(member);
+  }
 }
 
 Denoted ScopeRules::AllowForIndex(const Denoted& denoted, const Occurrence& occurrence) const {

@@ -33,6 +33,9 @@ class ScopeRules {
   explicit ScopeRules(const RunTables& tables) : tables_(tables) {}
 
   Place PlaceOf(LineIndex line) const;
+  /// The same, where `last` is kept from the previous call: lines that are looked up one after
+  /// another mostly stand in one routine.
+  const Place& PlaceOf(LineIndex line, Place& last) const;
 
   /// An unqualified name: in its routine first, then in its module, then in the whole project.
   std::optional<Denoted> FindDef(const NameRecord& name, const Place& place, Role role) const;
@@ -64,6 +67,8 @@ class ScopeRules {
                                 std::span<const Entity> wanted) const;
   std::optional<Denoted> Choose(std::span<const DefinitionRef> candidates,
                                 std::span<const Entity> wanted) const;
+  void AddPublicInModule(const NameRecord& name, ModuleIndex module, const Occurrence& occurrence,
+                         std::vector<DefinitionRef>& reached) const;
 
   const RunTables& tables_;
 };
