@@ -156,6 +156,7 @@ void ModuleParser::CodeLine(const ReadLine& read) {
   }
   if (kind == LineKind::Inactive && section_ == Section::Code) InactiveLine(line, read.Depth);
   if (read.EndsBranch != BranchEnd::None) {
+    // The depth is the block's own: an #End If has just closed it, an #Else is still inside it.
     inactive_.EndBranch(read.Depth + (read.EndsBranch == BranchEnd::Block ? 1 : 0),
                         read.EndsBranch == BranchEnd::Block, tables_.LineCount());
   }

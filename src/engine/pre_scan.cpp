@@ -86,6 +86,7 @@ void EnterHeader(Header header, RunTables& tables) {
 struct FileScan {
   bool Missing = false;
   std::error_code ReadError;
+  bool Utf16 = false;
   SourceText Source;
   Header ModuleHeader;
   ModuleNotes Notes;
@@ -109,7 +110,9 @@ void ScanFile(const Path& path, const KeywordTable& keywords, const LanguageSynt
   } else {
     scan.ReadError = ReadFile(path, text);
   }
-  if (scan.ReadError || IsUtf16(text)) return;
+  if (scan.ReadError) return;
+  scan.Utf16 = IsUtf16(text);
+  if (scan.Utf16) return;
   scan.Source.Digest = Digest(text);
   scan.Source.LineEnds = static_cast<std::size_t>(std::ranges::count(text, '\n'));
   const bool formLike = IsFormLike(path);
@@ -172,7 +175,7 @@ void PreScan(RunTables& tables, const Language& language, int workers,
                        scan.ReadError.message());
     }
     // Such a file would read as noise, and whatever only it uses would be offered for removal.
-    if (IsUtf16(scan.Source.Bytes)) {
+    if (scan.Utf16) {
       throw RunFailure(path.string() +
                        "\r\nis saved as Unicode (UTF-16). Save it as ANSI text and run again.");
     }
