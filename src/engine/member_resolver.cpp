@@ -91,7 +91,7 @@ StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
     late_.push_back(link.Late || owners.GivesAnyControl);
     links_.push_back(std::move(link));
   }
-  ValueFlow flow(tables_, notes_, links_, candidates_);
+  ValueFlow flow(tables_, notes_, links_, candidates_, workers_);
   const StopRequest stop = flow.Run(poll);
   for (int use = 0; use < std::ssize(links_); ++use) {
     if (links_[use].Late) LinkLate(use, flow);

@@ -20,8 +20,9 @@ namespace quilmar {
 /// item, may be any public member of that name in any of the project's classes and forms.
 class MemberResolver {
  public:
-  MemberResolver(RunTables& tables, const PassNotes& notes)
-      : tables_(tables), notes_(notes), scope_(tables) {}
+  /// Parts of following the objects run on `workers` threads.
+  MemberResolver(RunTables& tables, const PassNotes& notes, int workers = 1)
+      : tables_(tables), notes_(notes), workers_(workers), scope_(tables) {}
 
   /// Learns from "Set x = New Invoice" that x can be an Invoice, whatever it is declared as.
   void FollowAllocations();
@@ -59,6 +60,7 @@ class MemberResolver {
 
   RunTables& tables_;
   const PassNotes& notes_;
+  const int workers_;
   const ScopeRules scope_;
   /// Where the last name was looked up, and the last qualifier's type: the two jump apart.
   mutable Place lastPlace_;

@@ -140,7 +140,7 @@ StopRequest ResolveReferences(RunTables& tables, const PassNotes& notes, int wor
                               const StopCheck& poll) {
   // Types come first: they change the codes that the references take over.
   CheckOrphans(tables, notes.Declarations);
-  MemberResolver members(tables, notes);
+  MemberResolver members(tables, notes, workers);
   members.FollowAllocations();
   RedefineAll(tables, workers);
   const StopRequest stop = members.FixMethods(poll);

@@ -5,6 +5,7 @@
 
 #include "core/editor.h"
 #include "core/evaluator.h"
+#include "core/ordered_work.h"
 #include "engine/conditions.h"
 #include "engine/implicit_uses.h"
 #include "engine/language.h"
@@ -113,6 +114,11 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
 
   notes.Trim();
+  // The index reads only the elements' names, which nothing after the parse changes, so a worker
+  // builds it while the references are resolved.
+  OrderedWork index(1, plan.Workers, [&](int /*item*/, const std::atomic<bool>& /*stopped*/) {
+    BuildMemIndex(*tables);
+  });
   // Following the objects takes a while too: the user may stop it as the parse, once.
   StopCheck poll;
   if (stop == StopRequest::None) {
@@ -128,7 +134,7 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
   MarkImplicitUses(*tables, notes, plan.Project.StartupObject);
   MarkOutsideUses(*tables, notes);
-  BuildMemIndex(*tables);
+  index.Await(0);
   tables->IsComplete = stop == StopRequest::None;
   return {tables->IsComplete ? RunOutcome::Finished : RunOutcome::Cancelled, std::move(tables)};
 }

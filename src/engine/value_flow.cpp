@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_set>
 
+#include "core/ordered_work.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -15,6 +16,8 @@ using namespace std::string_view_literals;
 constexpr int MaxRounds = 200;
 /// Each step is small: the window is asked about as often as in the parse of the files.
 constexpr int StepsBetweenPolls = 2048;
+/// The heads of this many flow notes are looked up together, on one worker.
+constexpr std::size_t NotesPerGroup = 4096;
 
 std::uint64_t Key(ElementId element, int index) {
   return static_cast<std::uint64_t>(element) << 32 | static_cast<std::uint32_t>(index);
@@ -56,6 +59,33 @@ bool IsHolderKind(const Definition& definition) {
          definition.Code != Code::Type && definition.Code != Code::Enum;
 }
 
+/// Every kind of note but these puts its value somewhere that a name stands for.
+bool HasTarget(FlowKind kind) {
+  return kind != FlowKind::Escape && kind != FlowKind::Expose && kind != FlowKind::Pin;
+}
+
+/// A target that a statement defines, such as the variable of a For Each, is set by it.
+Role TargetRole(const Occurrence& target) {
+  return target.Role == Role::Defines ? Role::Set : target.Role;
+}
+
+bool IsSame(OccurrenceRef left, OccurrenceRef right) {
+  return left.Element == right.Element && left.Index == right.Index;
+}
+
+/// What an unqualified name denotes where it stands. `place` is kept from the lookup before: the
+/// names looked up one after another mostly stand in one routine.
+std::optional<DefinitionRef> LookUpHead(const ScopeRules& scope, const RunTables& tables,
+                                        OccurrenceRef occurrence, Role role, Place& place) {
+  const Occurrence& record = tables[occurrence];
+  if (place.Routine.End == 0 || !place.Routine.Contains(record.Line))
+    place = scope.PlaceOf(record.Line);
+  const std::optional<Denoted> denoted =
+      scope.FindDef(tables.NameOf(occurrence.Element), place, role);
+  if (!denoted) return std::nullopt;
+  return scope.AllowForIndex(*denoted, record).First;
+}
+
 }  // namespace
 
 bool IsContainerMember(std::string_view name) {
@@ -86,9 +116,11 @@ bool IsContainerMember(std::string_view name) {
 }
 
 ValueFlow::ValueFlow(const RunTables& tables, const PassNotes& notes,
-                     std::span<const MemberLink> links, std::span<const MemberCandidate> candidates)
+                     std::span<const MemberLink> links, std::span<const MemberCandidate> candidates,
+                     int workers)
     : tables_(tables),
       notes_(notes),
+      workers_(workers),
       links_(links),
       candidates_(candidates),
       scope_(tables),
@@ -109,15 +141,7 @@ StopRequest ValueFlow::Run(const StopCheck& poll) {
   poll_ = &poll;
   sincePoll_ = StepsBetweenPolls;
   if (Stopped()) return stop_;
-  FindModules();
-  FindExplicitModules();
-  FindHolders();
-  FindNamesThatGive();
-  OpenHiddenParameters();
-  OpenToInactiveCode();
-  FindHandlers();
-  FindWrittenParameters();
-  FindNeededUses();
+  SetUp();
   Compile();
   if (Stopped()) return stop_;
   PlanUses();
@@ -133,6 +157,52 @@ StopRequest ValueFlow::Run(const StopCheck& poll) {
     }
   }
   return StopRequest::None;
+}
+
+void ValueFlow::SetUp() {
+  FindModules();
+  // Nothing writes the tables while the objects are followed. These steps read only the tables,
+  // the notes and the links, and each fills members of its own, so they run beside the others.
+  enum Step { CalledFromOutside, ExplicitModules, Handlers, NeededUses, FirstHeads };
+  heads_.resize(notes_.Flows.size());
+  const auto groups = static_cast<int>((heads_.size() + NotesPerGroup - 1) / NotesPerGroup);
+  OrderedWork alongside(FirstHeads + groups, workers_,
+                        [&](int item, const std::atomic<bool>& /*stopped*/) {
+                          switch (item) {
+                            case CalledFromOutside: return FindNamesCalledFromOutside();
+                            case ExplicitModules: return FindExplicitModules();
+                            case Handlers: return FindHandlers();
+                            case NeededUses: return FindNeededUses();
+                            default: {
+                              const std::size_t begin = (item - FirstHeads) * NotesPerGroup;
+                              FindHeads(begin, std::min(begin + NotesPerGroup, heads_.size()));
+                            }
+                          }
+                        });
+  FindHolders();
+  alongside.Await(CalledFromOutside);
+  OpenHiddenParameters();
+  OpenToInactiveCode();
+  for (int item = CalledFromOutside + 1; item < FirstHeads + groups; ++item) alongside.Await(item);
+  FindWrittenParameters();
+}
+
+void ValueFlow::FindHeads(std::size_t begin, std::size_t end) {
+  Place place;
+  for (std::size_t number = begin; number < end; ++number) {
+    const FlowNote& note = notes_.Flows[number];
+    NoteHeads& heads = heads_[number];
+    if (note.Value.Kind == ValueKind::Name && note.Value.Use < 0)
+      heads.Value = LookUpHead(scope_, tables_, note.Value.Name, Role::Read, place);
+    if (HasTarget(note.Kind) && note.TargetUse < 0)
+      heads.Target =
+          LookUpHead(scope_, tables_, note.Target, TargetRole(tables_[note.Target]), place);
+  }
+}
+
+void ValueFlow::Expect(std::size_t note) const {
+  expectedNote_ = &notes_.Flows[note];
+  expectedHeads_ = &heads_[note];
 }
 
 void ValueFlow::FindNeededUses() {
@@ -218,26 +288,6 @@ void ValueFlow::FindModules() {
   foreign_.Add(atoms_.Foreign());
 }
 
-void ValueFlow::FindNamesThatGive() {
-  // Most names are of numbers and strings, whose values need no looking up.
-  givers_.assign(tables_.Names.Count(), 0);
-  for (int number = 0; number < tables_.MemTable.Count(); ++number) {
-    const auto element = static_cast<ElementId>(number);
-    const ElementRecord& record = tables_.MemTable[element];
-    std::uint8_t& flags = givers_[static_cast<std::size_t>(record.Identity)];
-    for (int index = 0; index < std::ssize(record.Definitions); ++index) {
-      const std::optional<HolderId> holder = HolderOf({element, index});
-      if (holder && record.Definitions[index].IsParameter) flags |= HoldsParameter;
-      // As FixedValueOf: only these can give anything.
-      const Definition& definition = record.Definitions[index];
-      const bool gives = !definition.OfPlainType &&
-                         (IsHolderKind(definition) || definition.Code == Code::Control ||
-                          definition.Code == Code::TypeMember || definition.Code == Code::External);
-      if (holder || gives) flags |= GivesObjects;
-    }
-  }
-}
-
 void ValueFlow::FindExplicitModules() {
   explicit_.assign(tables_.ModuleCount(), false);
   for (ModuleIndex module = 0; module < tables_.ModuleCount(); ++module) {
@@ -265,11 +315,14 @@ void ValueFlow::FindHolders() {
     count += element.Definitions.size();
   }
   holderIds_.assign(count, -1);
+  // Most names are of numbers and strings, whose values need no looking up.
+  givers_.assign(tables_.Names.Count(), 0);
   for (int number = 0; number < tables_.MemTable.Count(); ++number) {
     const auto element = static_cast<ElementId>(number);
-    const std::vector<Definition>& definitions = tables_.MemTable[element].Definitions;
-    for (int index = 0; index < std::ssize(definitions); ++index) {
-      const Definition& definition = definitions[index];
+    const ElementRecord& record = tables_.MemTable[element];
+    std::uint8_t& flags = givers_[static_cast<std::size_t>(record.Identity)];
+    for (int index = 0; index < std::ssize(record.Definitions); ++index) {
+      const Definition& definition = record.Definitions[index];
       if (definition.IsPublic)
         publics_[tables_.ModuleOf(definition.Line)].push_back({element, index});
       // A variable that a Set statement brings into being is whatever it is given.
@@ -277,6 +330,12 @@ void ValueFlow::FindHolders() {
                          (IsHolderKind(definition) && (types_.MayBeAnyObject(definition, false) ||
                                                        types_.IsContainer(definition)));
       if (holds) AddHolder({element, index}, definition);
+      if (holds && definition.IsParameter) flags |= HoldsParameter;
+      // As FixedValueOf: only these can give anything.
+      const bool gives = !definition.OfPlainType &&
+                         (IsHolderKind(definition) || definition.Code == Code::Control ||
+                          definition.Code == Code::TypeMember || definition.Code == Code::External);
+      if (holds || gives) flags |= GivesObjects;
     }
   }
   for (const RoutineNote& routine : notes_.Routines)
@@ -305,13 +364,11 @@ std::optional<ValueFlow::HolderId> ValueFlow::HolderOf(DefinitionRef definition)
   return id;
 }
 
-void ValueFlow::OpenHiddenParameters() {
-  // Code that the run does not follow calls these by name: what it passes comes from outside.
-  std::unordered_set<const NameRecord*> calledFromOutside;
+void ValueFlow::FindNamesCalledFromOutside() {
   for (const CallByName& call : notes_.CallsByName)
-    calledFromOutside.insert(tables_.FindName(call.Member));
+    calledFromOutside_.insert(tables_.FindName(call.Member));
   for (const DesignerSetting& setting : notes_.DesignerSettings)
-    calledFromOutside.insert(&tables_.Names[setting.Property]);
+    calledFromOutside_.insert(&tables_.Names[setting.Property]);
   if (const std::optional<KeywordRow> addressOf = tables_.TranslateTable.FindSW("ADDRESSOF")) {
     // Only the names of routines matter, in each of their spellings.
     std::vector<bool> isRoutine(tables_.Names.Count(), false);
@@ -323,9 +380,13 @@ void ValueFlow::OpenHiddenParameters() {
       if (!isRoutine[static_cast<std::size_t>(element.Identity)]) continue;
       if (std::ranges::any_of(element.Occurrences,
                               [&](const Occurrence& each) { return each.Usage == given; }))
-        calledFromOutside.insert(&tables_.Names[element.Identity]);
+        calledFromOutside_.insert(&tables_.Names[element.Identity]);
     }
   }
+}
+
+void ValueFlow::OpenHiddenParameters() {
+  // Code that the run does not follow calls these: what it passes comes from outside.
   // By definition, as holderIds_.
   std::vector<bool> followed(holderIds_.size(), false);
   const auto flat = [&](DefinitionRef definition) {
@@ -337,7 +398,7 @@ void ValueFlow::OpenHiddenParameters() {
     const ElementRecord& element = tables_.MemTable[routine.Routine.Element];
     const NameRecord* name = &tables_.NameOf(routine.Routine.Element);
     for (const DefinitionRef parameter : routine.Parameters) followed[flat(parameter)] = true;
-    if (Contains(element.Name, '_') || calledFromOutside.contains(name)) {
+    if (Contains(element.Name, '_') || calledFromOutside_.contains(name)) {
       // Handlers are called as Source_Event by the objects that raise the events.
       for (const DefinitionRef parameter : routine.Parameters) {
         if (const auto holder = HolderOf(parameter)) fromOutside_.push_back(*holder);
@@ -377,17 +438,15 @@ void ValueFlow::FindWrittenParameters() {
   const auto mayBeParameter = [&](OccurrenceRef occurrence, int use) {
     return use < 0 && (Flags(occurrence.Element) & HoldsParameter) != 0;
   };
+  std::size_t number = 0;
   for (const FlowNote& note : notes_.Flows) {
+    const NoteHeads& heads = heads_[number++];
     const bool assigns = note.Kind == FlowKind::Assign || note.Kind == FlowKind::Each;
-    if (assigns && mayBeParameter(note.Target, note.TargetUse)) {
-      mark(HeadDefinition(note.Target, tables_[note.Target].Role == Role::Defines
-                                           ? Role::Set
-                                           : tables_[note.Target].Role));
-    }
+    if (assigns && mayBeParameter(note.Target, note.TargetUse)) mark(heads.Target);
     const bool passes = note.Kind == FlowKind::Argument || note.Kind == FlowKind::Pin;
     if (passes && note.Value.Kind == ValueKind::Name &&
         mayBeParameter(note.Value.Name, note.Value.Use))
-      mark(HeadDefinition(note.Value.Name, Role::Read));
+      mark(heads.Value);
   }
 }
 
@@ -542,7 +601,10 @@ bool ValueFlow::Round() {
       case Edge::Sink::Memory: EscapeToMemory(*value); break;
     }
   }
-  for (const FlowNote* note : lateFlows_) ApplyFlow(*note);
+  for (const std::size_t note : lateFlows_) {
+    Expect(note);
+    ApplyFlow(notes_.Flows[note]);
+  }
   EscapeFromModules();
   return grown_;
 }
@@ -693,9 +755,11 @@ void ValueFlow::Compile() {
       qualifierSources_[slots_[use]] = SourceOfName(member.Qualifier, tables_[member.Member].Line);
     }
   }
+  std::size_t number = 0;
   for (const FlowNote& note : notes_.Flows) {
     if (Stopped()) return;
-    CompileFlow(note);
+    Expect(number);
+    CompileFlow(note, number++);
   }
 }
 
@@ -706,19 +770,15 @@ void ValueFlow::AddEdge(const Source& from, Edge::Sink to, HolderId holder, bool
   edges_.push_back({from, to, holder, asItems});
 }
 
-void ValueFlow::CompileFlow(const FlowNote& note) {
+void ValueFlow::CompileFlow(const FlowNote& note, std::size_t number) {
   using enum Edge::Sink;
   const Source value = SourceOf(note.Value);
   if (value.Kind == Source::Kind::Fixed && value.Index == 0 &&
       note.Kind != FlowKind::UnknownArguments)
     return;
-  const bool hasTarget =
-      note.Kind != FlowKind::Escape && note.Kind != FlowKind::Expose && note.Kind != FlowKind::Pin;
-  if (hasTarget) {
-    if (note.TargetUse >= 0 && links_[note.TargetUse].Late) {
-      lateFlows_.push_back(&note);
-      return;
-    }
+  if (HasTarget(note.Kind) && note.TargetUse >= 0 && links_[note.TargetUse].Late) {
+    lateFlows_.push_back(number);
+    return;
   }
   const std::string_view targetName = tables_.MemTable[note.Target.Element].Name;
   switch (note.Kind) {
@@ -1004,23 +1064,26 @@ std::optional<DefinitionRef> ValueFlow::HeadDefinition(OccurrenceRef occurrence,
   if (lastHead_.Done && lastHead_.Occurrence.Element == occurrence.Element &&
       lastHead_.Occurrence.Index == occurrence.Index && lastHead_.Role == role)
     return lastHead_.Definition;
-  const Occurrence& record = tables_[occurrence];
-  // The notes of one statement follow one another, and mostly stand in one routine.
-  if (lastPlace_.Routine.End == 0 || !lastPlace_.Routine.Contains(record.Line))
-    lastPlace_ = scope_.PlaceOf(record.Line);
-  const std::optional<Denoted> denoted =
-      scope_.FindDef(tables_.NameOf(occurrence.Element), lastPlace_, role);
-  lastHead_ = {.Occurrence = occurrence, .Role = role, .Done = true};
-  if (denoted) lastHead_.Definition = scope_.AllowForIndex(*denoted, record).First;
+  if (expectedNote_ != nullptr) {
+    const FlowNote& note = *expectedNote_;
+    if (note.Value.Kind == ValueKind::Name && note.Value.Use < 0 &&
+        IsSame(occurrence, note.Value.Name) && role == Role::Read)
+      return expectedHeads_->Value;
+    if (HasTarget(note.Kind) && note.TargetUse < 0 && IsSame(occurrence, note.Target) &&
+        role == TargetRole(tables_[note.Target]))
+      return expectedHeads_->Target;
+  }
+  lastHead_ = {.Occurrence = occurrence,
+               .Role = role,
+               .Done = true,
+               .Definition = LookUpHead(scope_, tables_, occurrence, role, lastPlace_)};
   return lastHead_.Definition;
 }
 
 ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence, int found) const {
   Targets targets;
   if (found < 0) {
-    const Role role = tables_[occurrence].Role;
-    if (const auto definition =
-            HeadDefinition(occurrence, role == Role::Defines ? Role::Set : role)) {
+    if (const auto definition = HeadDefinition(occurrence, TargetRole(tables_[occurrence]))) {
       targets.Definitions.push_back(*definition);
     } else {
       targets.Outside = true;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -58,9 +59,9 @@ struct MemberLink {
 /// Where a value cannot be followed, it can hold any object.
 class ValueFlow {
  public:
-  /// The links' candidates stand in `candidates`.
+  /// The links' candidates stand in `candidates`. Parts of the set-up run on `workers` threads.
   ValueFlow(const RunTables& tables, const PassNotes& notes, std::span<const MemberLink> links,
-            std::span<const MemberCandidate> candidates);
+            std::span<const MemberCandidate> candidates, int workers = 1);
 
   /// Stops early when `poll` asks it to, and then lets every late member reach all its
   /// candidates, as if nothing were known.
@@ -86,11 +87,12 @@ class ValueFlow {
   const ObjectSet& ValueOfUse(int use) const;
 
   // Set-up.
+  void SetUp();
   void FindModules();
-  void FindNamesThatGive();
   std::uint8_t Flags(ElementId element) const;
   void FindExplicitModules();
   void FindHolders();
+  void FindNamesCalledFromOutside();
   void OpenHiddenParameters();
   void OpenToInactiveCode();
   void FindWrittenParameters();
@@ -137,7 +139,8 @@ class ValueFlow {
   /// Turns the notes into edges, except those that go through members bound late, which depend
   /// on what their objects hold.
   void Compile();
-  void CompileFlow(const FlowNote& note);
+  /// `number` is the note's among the flow notes.
+  void CompileFlow(const FlowNote& note, std::size_t number);
   void AddEdge(const Source& from, Edge::Sink to, HolderId holder = 0, bool asItems = false);
 
   // One round over everything.
@@ -189,6 +192,16 @@ class ValueFlow {
   /// What the callee of the arguments compiled last denotes.
   Targets lastTargets_;
   std::optional<DefinitionRef> HeadDefinition(OccurrenceRef occurrence, Role role) const;
+  /// What the plain names of a flow note denote: its value's, and its target's in the role that
+  /// the note gives it.
+  struct NoteHeads {
+    std::optional<DefinitionRef> Value;
+    std::optional<DefinitionRef> Target;
+  };
+  /// Looks up the heads of the notes from `begin` below `end`.
+  void FindHeads(std::size_t begin, std::size_t end);
+  /// Lets HeadDefinition answer for the names of this note from its heads, until the next one.
+  void Expect(std::size_t note) const;
   /// Where an assignment to `target` puts the value.
   std::optional<HolderId> SinkOf(DefinitionRef target) const;
   /// For a call whose arguments cannot be told apart.
@@ -204,6 +217,7 @@ class ValueFlow {
 
   const RunTables& tables_;
   const PassNotes& notes_;
+  const int workers_;
   std::span<const MemberLink> links_;
   std::span<const MemberCandidate> candidates_;
   const ScopeRules scope_;
@@ -225,6 +239,9 @@ class ValueFlow {
   static constexpr std::uint8_t GivesObjects = 1;
   static constexpr std::uint8_t HoldsParameter = 2;
   std::vector<std::uint8_t> givers_;
+  /// The names of routines that code the run does not follow calls: by name, from a designer
+  /// block, or through AddressOf.
+  std::unordered_set<const NameRecord*> calledFromOutside_;
   /// By module, whether it says Option Explicit, so that every variable is declared.
   std::vector<bool> explicit_;
 
@@ -265,7 +282,10 @@ class ValueFlow {
   /// By declared type, and whether a control has it, what a definition that is no holder gives.
   std::unordered_map<std::uint64_t, Source> fixedByType_;
   std::vector<Edge> edges_;
-  std::vector<const FlowNote*> lateFlows_;
+  /// By flow note.
+  std::vector<NoteHeads> heads_;
+  /// The flow notes through members bound late, by number.
+  std::vector<std::size_t> lateFlows_;
   std::vector<UsePlan> plans_;
   /// Where UseValue puts together what a candidate gives, kept from one use to the next.
   mutable ObjectSet useScratch_;
@@ -285,6 +305,9 @@ class ValueFlow {
     std::optional<DefinitionRef> Definition;
   };
   mutable HeadLookup lastHead_;
+  /// The note whose heads HeadDefinition knows, if any, and those heads.
+  mutable const FlowNote* expectedNote_ = nullptr;
+  mutable const NoteHeads* expectedHeads_ = nullptr;
   std::optional<OccurrenceRef> lastCallee_;
   bool grown_ = false;
   bool converged_ = false;
