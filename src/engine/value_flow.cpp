@@ -16,8 +16,10 @@ using namespace std::string_view_literals;
 constexpr int MaxRounds = 200;
 /// Each step is small: the window is asked about as often as in the parse of the files.
 constexpr int StepsBetweenPolls = 2048;
-/// The heads of this many flow notes are looked up together, on one worker.
+/// The heads of this many flow notes, or the sources of so many member uses, are worked out
+/// together, on one worker.
 constexpr std::size_t NotesPerGroup = 4096;
+constexpr std::size_t UsesPerGroup = 8192;
 
 std::uint64_t Key(ElementId element, int index) {
   return static_cast<std::uint64_t>(element) << 32 | static_cast<std::uint32_t>(index);
@@ -67,10 +69,6 @@ bool HasTarget(FlowKind kind) {
 /// A target that a statement defines, such as the variable of a For Each, is set by it.
 Role TargetRole(const Occurrence& target) {
   return target.Role == Role::Defines ? Role::Set : target.Role;
-}
-
-bool IsSame(OccurrenceRef left, OccurrenceRef right) {
-  return left.Element == right.Element && left.Index == right.Index;
 }
 
 /// What an unqualified name denotes where it stands. `place` is kept from the lookup before: the
@@ -180,11 +178,63 @@ void ValueFlow::SetUp() {
                           }
                         });
   FindHolders();
-  alongside.Await(CalledFromOutside);
+  for (int item = 0; item < FirstHeads + groups; ++item) alongside.Await(item);
+  // Where the notes' values come from, as far as the heads and the holders tell it, and where
+  // they go. What the holders hold, and which parameters are written, are not read there.
+  early_.resize(heads_.size());
+  routed_.resize(groups);
+  earlyUses_.resize(notes_.Members.size());
+  const auto useGroups = static_cast<int>((earlyUses_.size() + UsesPerGroup - 1) / UsesPerGroup);
+  OrderedWork routing(
+      groups + useGroups, workers_, [&](int item, const std::atomic<bool>& /*stopped*/) {
+        if (item < groups) return RouteGroup(item);
+        const std::size_t begin = (item - groups) * UsesPerGroup;
+        FindEarlyUseSources(begin, std::min(begin + UsesPerGroup, earlyUses_.size()));
+      });
   OpenHiddenParameters();
   OpenToInactiveCode();
-  for (int item = CalledFromOutside + 1; item < FirstHeads + groups; ++item) alongside.Await(item);
-  FindWrittenParameters();
+  written_.assign(holders_.size(), false);
+  for (int group = 0; group < groups; ++group) {
+    routing.Await(group);
+    for (const HolderId holder : routed_[group].Written) written_[holder] = true;
+  }
+  for (int group = 0; group < useGroups; ++group) routing.Await(groups + group);
+}
+
+void ValueFlow::FindEarlyUseSources(std::size_t begin, std::size_t end) {
+  for (std::size_t use = begin; use < end; ++use) {
+    if (!needed_[use]) continue;
+    const MemberUse& member = notes_.Members[use];
+    const MemberLink& link = links_[use];
+    if (link.Denoted) {
+      earlyUses_[use] = OwnSourceOf(*link.Denoted, tables_[member.Member].Indexed);
+    } else if (member.QualifierUse) {
+      continue;
+    } else if (link.QualifierDefinition) {
+      earlyUses_[use] = OwnSourceOf(*link.QualifierDefinition, member.Indexed);
+    } else if (IsEscapedName(member.Qualifier)) {
+      earlyUses_[use] = Source{.Kind = Source::Kind::Escaped};
+    }
+  }
+}
+
+void ValueFlow::RouteGroup(int group) {
+  const std::size_t begin = group * NotesPerGroup;
+  const std::size_t end = std::min(begin + NotesPerGroup, heads_.size());
+  RoutedGroup& routed = routed_[group];
+  CalleeMemo callee;
+  for (std::size_t number = begin; number < end; ++number) {
+    const FlowNote& note = notes_.Flows[number];
+    const NoteHeads& heads = heads_[number];
+    FindWrittenParameters(note, heads, routed.Written);
+    early_[number] = EarlySourceOf(note.Value, heads);
+    // What gives nothing goes nowhere, except the arguments that cannot be told apart.
+    if (early_[number] && IsNothing(*early_[number]) && note.Kind != FlowKind::UnknownArguments)
+      continue;
+    routed.Notes.push_back(static_cast<std::uint32_t>(number));
+    if (!GoesThroughLateMember(note)) RouteFlow(note, heads, callee, routed.Routes);
+    routed.RouteEnds.push_back(static_cast<std::uint32_t>(routed.Routes.size()));
+  }
 }
 
 void ValueFlow::FindHeads(std::size_t begin, std::size_t end) {
@@ -198,11 +248,6 @@ void ValueFlow::FindHeads(std::size_t begin, std::size_t end) {
       heads.Target =
           LookUpHead(scope_, tables_, note.Target, TargetRole(tables_[note.Target]), place);
   }
-}
-
-void ValueFlow::Expect(std::size_t note) const {
-  expectedNote_ = &notes_.Flows[note];
-  expectedHeads_ = &heads_[note];
 }
 
 void ValueFlow::FindNeededUses() {
@@ -315,13 +360,23 @@ void ValueFlow::FindHolders() {
     count += element.Definitions.size();
   }
   holderIds_.assign(count, -1);
+  // A parameter of no routine that the notes know, such as one of a declared event, is given
+  // values where the run does not see it.
+  std::vector<bool> followed(count, false);
+  for (const RoutineNote& routine : notes_.Routines) {
+    for (const DefinitionRef parameter : routine.Parameters) {
+      followed[firstDefinition_[static_cast<std::size_t>(parameter.Element)] +
+               static_cast<std::size_t>(parameter.Index)] = true;
+    }
+  }
   // Most names are of numbers and strings, whose values need no looking up.
   givers_.assign(tables_.Names.Count(), 0);
+  std::size_t flat = 0;
   for (int number = 0; number < tables_.MemTable.Count(); ++number) {
     const auto element = static_cast<ElementId>(number);
     const ElementRecord& record = tables_.MemTable[element];
     std::uint8_t& flags = givers_[static_cast<std::size_t>(record.Identity)];
-    for (int index = 0; index < std::ssize(record.Definitions); ++index) {
+    for (int index = 0; index < std::ssize(record.Definitions); ++index, ++flat) {
       const Definition& definition = record.Definitions[index];
       if (definition.IsPublic)
         publics_[tables_.ModuleOf(definition.Line)].push_back({element, index});
@@ -329,7 +384,16 @@ void ValueFlow::FindHolders() {
       const bool holds = definition.Entity == Entity::Allocation ||
                          (IsHolderKind(definition) && (types_.MayBeAnyObject(definition, false) ||
                                                        types_.IsContainer(definition)));
-      if (holds) AddHolder({element, index}, definition);
+      if (holds) {
+        const HolderId holder = AddHolder({element, index}, definition);
+        if (definition.IsParameter && !followed[flat]) {
+          Grow(holder, any_);
+        } else if (definition.Code == Code::TypeMember) {
+          // A record is copied whole, into files, through memory and to libraries.
+          fromMemory_.push_back(holder);
+          escaping_.push_back(holder);
+        }
+      }
       if (holds && definition.IsParameter) flags |= HoldsParameter;
       // As FixedValueOf: only these can give anything.
       const bool gives = !definition.OfPlainType &&
@@ -387,17 +451,10 @@ void ValueFlow::FindNamesCalledFromOutside() {
 
 void ValueFlow::OpenHiddenParameters() {
   // Code that the run does not follow calls these: what it passes comes from outside.
-  // By definition, as holderIds_.
-  std::vector<bool> followed(holderIds_.size(), false);
-  const auto flat = [&](DefinitionRef definition) {
-    return firstDefinition_[static_cast<std::size_t>(definition.Element)] +
-           static_cast<std::size_t>(definition.Index);
-  };
   for (const RoutineNote& routine : notes_.Routines) {
     const Definition& definition = tables_[routine.Routine];
     const ElementRecord& element = tables_.MemTable[routine.Routine.Element];
     const NameRecord* name = &tables_.NameOf(routine.Routine.Element);
-    for (const DefinitionRef parameter : routine.Parameters) followed[flat(parameter)] = true;
     if (Contains(element.Name, '_') || calledFromOutside_.contains(name)) {
       // Handlers are called as Source_Event by the objects that raise the events.
       for (const DefinitionRef parameter : routine.Parameters) {
@@ -410,44 +467,24 @@ void ValueFlow::OpenHiddenParameters() {
     // A component's clients have every object that its exposed classes give them.
     if (notes_.Modules[module].ServesClients) escaped_.Add(atoms_.ObjectOf(module));
   }
-  for (int number = 0; number < tables_.MemTable.Count(); ++number) {
-    const auto element = static_cast<ElementId>(number);
-    const std::vector<Definition>& definitions = tables_.MemTable[element].Definitions;
-    for (int index = 0; index < std::ssize(definitions); ++index) {
-      const Definition& definition = definitions[index];
-      const std::optional<HolderId> holder = HolderOf({element, index});
-      if (!holder) continue;
-      if (definition.IsParameter && !followed[flat({element, index})]) {
-        Grow(*holder, any_);
-      } else if (definition.Code == Code::TypeMember) {
-        // A record is copied whole, into files, through memory and to libraries.
-        fromMemory_.push_back(*holder);
-        escaping_.push_back(*holder);
-      }
-    }
-  }
 }
 
-void ValueFlow::FindWrittenParameters() {
+void ValueFlow::FindWrittenParameters(const FlowNote& note, const NoteHeads& heads,
+                                      std::vector<HolderId>& written) const {
   // A parameter passed on whole may be written by the routine that it is passed to.
-  written_.assign(holders_.size(), false);
   const auto mark = [&](std::optional<DefinitionRef> definition) {
     if (!definition || !tables_[*definition].IsParameter) return;
-    if (const auto holder = HolderOf(*definition)) written_[*holder] = true;
+    if (const auto holder = HolderOf(*definition)) written.push_back(*holder);
   };
   const auto mayBeParameter = [&](OccurrenceRef occurrence, int use) {
     return use < 0 && (Flags(occurrence.Element) & HoldsParameter) != 0;
   };
-  std::size_t number = 0;
-  for (const FlowNote& note : notes_.Flows) {
-    const NoteHeads& heads = heads_[number++];
-    const bool assigns = note.Kind == FlowKind::Assign || note.Kind == FlowKind::Each;
-    if (assigns && mayBeParameter(note.Target, note.TargetUse)) mark(heads.Target);
-    const bool passes = note.Kind == FlowKind::Argument || note.Kind == FlowKind::Pin;
-    if (passes && note.Value.Kind == ValueKind::Name &&
-        mayBeParameter(note.Value.Name, note.Value.Use))
-      mark(heads.Value);
-  }
+  const bool assigns = note.Kind == FlowKind::Assign || note.Kind == FlowKind::Each;
+  if (assigns && mayBeParameter(note.Target, note.TargetUse)) mark(heads.Target);
+  const bool passes = note.Kind == FlowKind::Argument || note.Kind == FlowKind::Pin;
+  if (passes && note.Value.Kind == ValueKind::Name &&
+      mayBeParameter(note.Value.Name, note.Value.Use))
+    mark(heads.Value);
 }
 
 void ValueFlow::OpenToInactiveCode() {
@@ -601,10 +638,7 @@ bool ValueFlow::Round() {
       case Edge::Sink::Memory: EscapeToMemory(*value); break;
     }
   }
-  for (const std::size_t note : lateFlows_) {
-    Expect(note);
-    ApplyFlow(notes_.Flows[note]);
-  }
+  for (const std::size_t note : lateFlows_) ApplyFlow(notes_.Flows[note], heads_[note]);
   EscapeFromModules();
   return grown_;
 }
@@ -643,36 +677,64 @@ ValueFlow::Source ValueFlow::Fixed(ObjectSet objects) {
   return {.Kind = Source::Kind::Fixed, .Index = static_cast<int>(fixed_.size()) - 1};
 }
 
-ValueFlow::Source ValueFlow::SourceOf(DefinitionRef definition, bool indexed) {
+std::optional<ValueFlow::Source> ValueFlow::OwnSourceOf(DefinitionRef definition,
+                                                        bool indexed) const {
   if (const std::optional<HolderId> holder = HolderOf(definition))
-    return {.Kind = Source::Kind::Holder, .Indexed = indexed, .Index = *holder};
+    return Source{.Kind = Source::Kind::Holder, .Indexed = indexed, .Index = *holder};
   const Definition& record = tables_[definition];
-  if (record.Code == Code::External && !record.OfPlainType) return {.Kind = Source::Kind::Memory};
-  // Many definitions share a type, and so what they give.
-  const std::uint64_t type = record.TypeName ? static_cast<std::uint64_t>(*record.TypeName) + 1 : 0;
-  const std::uint64_t key = type << 1 | (record.Code == Code::Control ? 1 : 0);
+  if (record.Code == Code::External && !record.OfPlainType)
+    return Source{.Kind = Source::Kind::Memory};
   const bool shared =
       !record.OfPlainType &&
       (IsHolderKind(record) || record.Code == Code::Control || record.Code == Code::TypeMember);
-  if (!shared) return {};
+  if (!shared) return Source{};
+  return std::nullopt;
+}
+
+ValueFlow::Source ValueFlow::SourceOf(DefinitionRef definition, bool indexed) {
+  if (const std::optional<Source> own = OwnSourceOf(definition, indexed)) return *own;
+  // Many definitions share a type, and so what they give.
+  const Definition& record = tables_[definition];
+  const std::uint64_t type = record.TypeName ? static_cast<std::uint64_t>(*record.TypeName) + 1 : 0;
+  const std::uint64_t key = type << 1 | (record.Code == Code::Control ? 1 : 0);
   const auto [known, isNew] = fixedByType_.try_emplace(key);
   if (isNew) known->second = Fixed(FixedValueOf(record));
   return known->second;
 }
 
-ValueFlow::Source ValueFlow::SourceOfName(ElementId element, LineIndex line) {
+bool ValueFlow::IsEscapedName(ElementId element) const {
   const NameRecord& record = tables_.NameOf(element);
-  const bool undeclared = record.Modules.empty() && !record.IsObject &&
-                          !EqualsNoCase(tables_.MemTable[element].Name, "Me") &&
-                          SpecialName(tables_.MemTable[element].Name) == Outside::None;
-  if (undeclared) {
-    static constexpr std::array Hosts = {"UserControl"sv, "UserDocument"sv, "PropertyPage"sv};
-    if (!IsOneOf(tables_.MemTable[element].Name, Hosts)) return {.Kind = Source::Kind::Escaped};
-  }
+  const std::string_view name = tables_.MemTable[element].Name;
+  static constexpr std::array Hosts = {"UserControl"sv, "UserDocument"sv, "PropertyPage"sv};
+  return record.Modules.empty() && !record.IsObject && !EqualsNoCase(name, "Me") &&
+         SpecialName(name) == Outside::None && !IsOneOf(name, Hosts);
+}
+
+ValueFlow::Source ValueFlow::SourceOfName(ElementId element, LineIndex line) {
+  if (IsEscapedName(element)) return {.Kind = Source::Kind::Escaped};
   return Fixed(ValueOfName(element, line));
 }
 
-ValueFlow::Source ValueFlow::SourceOf(const ValueNote& value) {
+std::optional<ValueFlow::Source> ValueFlow::EarlySourceOf(const ValueNote& value,
+                                                          const NoteHeads& heads) const {
+  switch (value.Kind) {
+    case ValueKind::Name: {
+      if (value.Use >= 0) return std::nullopt;
+      const NameRecord& name = tables_.NameOf(value.Name.Element);
+      const bool declared =
+          !name.InRoutines.empty() || !name.InModules.empty() || !name.InProject.empty();
+      if (declared && (Flags(value.Name.Element) & GivesObjects) == 0 && name.Modules.empty())
+        return Source{};
+      if (heads.Value) return OwnSourceOf(*heads.Value, tables_[value.Name].Indexed);
+      if (IsEscapedName(value.Name.Element)) return Source{.Kind = Source::Kind::Escaped};
+      return std::nullopt;
+    }
+    case ValueKind::Library: return Source{.Kind = Source::Kind::Escaped};
+    default: return std::nullopt;
+  }
+}
+
+ValueFlow::Source ValueFlow::SourceOf(const ValueNote& value, const NoteHeads& heads) {
   switch (value.Kind) {
     case ValueKind::Name: {
       if (value.Use >= 0) {
@@ -685,12 +747,11 @@ ValueFlow::Source ValueFlow::SourceOf(const ValueNote& value) {
           !name.InRoutines.empty() || !name.InModules.empty() || !name.InProject.empty();
       if (declared && (Flags(value.Name.Element) & GivesObjects) == 0 && name.Modules.empty())
         return {};
-      if (const auto definition = HeadDefinition(value.Name, Role::Read))
-        return SourceOf(*definition, tables_[value.Name].Indexed);
+      if (heads.Value) return SourceOf(*heads.Value, tables_[value.Name].Indexed);
       return SourceOfName(value.Name.Element, tables_[value.Name].Line);
     }
     case ValueKind::Library: return {.Kind = Source::Kind::Escaped};
-    default: return Fixed(ValueOf(value));
+    default: return Fixed(ValueOf(value, heads));
   }
 }
 
@@ -743,111 +804,154 @@ void ValueFlow::Compile() {
     if (!needed_[use]) continue;
     const MemberUse& member = notes_.Members[use];
     const MemberLink& link = links_[use];
+    const std::optional<Source>& early = earlyUses_[use];
     if (link.Denoted) {
-      useSources_[use] = SourceOf(*link.Denoted, tables_[member.Member].Indexed);
+      useSources_[use] = early ? *early : SourceOf(*link.Denoted, tables_[member.Member].Indexed);
     } else if (member.QualifierUse) {
       qualifierSources_[slots_[use]] = {.Kind = Source::Kind::Use, .Index = *member.QualifierUse};
       if (const int qualifier = slots_[*member.QualifierUse]; qualifier >= 0)
         watched_[qualifier] = true;
     } else if (link.QualifierDefinition) {
-      qualifierSources_[slots_[use]] = SourceOf(*link.QualifierDefinition, member.Indexed);
+      qualifierSources_[slots_[use]] =
+          early ? *early : SourceOf(*link.QualifierDefinition, member.Indexed);
     } else {
-      qualifierSources_[slots_[use]] = SourceOfName(member.Qualifier, tables_[member.Member].Line);
+      qualifierSources_[slots_[use]] =
+          early ? *early : SourceOfName(member.Qualifier, tables_[member.Member].Line);
     }
   }
-  std::size_t number = 0;
-  for (const FlowNote& note : notes_.Flows) {
-    if (Stopped()) return;
-    Expect(number);
-    CompileFlow(note, number++);
+  earlyUses_ = {};
+  for (const RoutedGroup& routed : routed_) {
+    std::uint32_t route = 0;
+    for (std::size_t at = 0; at < routed.Notes.size(); ++at) {
+      if (Stopped()) return;
+      const std::uint32_t end = routed.RouteEnds[at];
+      CompileFlow(routed.Notes[at], std::span(routed.Routes).subspan(route, end - route));
+      route = end;
+    }
   }
+  routed_ = {};
 }
 
 void ValueFlow::AddEdge(const Source& from, Edge::Sink to, HolderId holder, bool asItems) {
-  if (from.Kind == Source::Kind::Fixed && from.Index == 0) return;
+  if (IsNothing(from)) return;
   if (from.Kind == Source::Kind::Use && !links_[from.Index].Denoted && slots_[from.Index] >= 0)
     watched_[slots_[from.Index]] = true;
   edges_.push_back({from, to, holder, asItems});
 }
 
-void ValueFlow::CompileFlow(const FlowNote& note, std::size_t number) {
-  using enum Edge::Sink;
-  const Source value = SourceOf(note.Value);
-  if (value.Kind == Source::Kind::Fixed && value.Index == 0 &&
-      note.Kind != FlowKind::UnknownArguments)
-    return;
-  if (HasTarget(note.Kind) && note.TargetUse >= 0 && links_[note.TargetUse].Late) {
+bool ValueFlow::GoesThroughLateMember(const FlowNote& note) const {
+  return HasTarget(note.Kind) && note.TargetUse >= 0 && links_[note.TargetUse].Late;
+}
+
+void ValueFlow::CompileFlow(std::size_t number, std::span<const Route> routes) {
+  const FlowNote& note = notes_.Flows[number];
+  const Source value = early_[number] ? *early_[number] : SourceOf(note.Value, heads_[number]);
+  if (IsNothing(value) && note.Kind != FlowKind::UnknownArguments) return;
+  // Where such a note goes depends on what the member's object holds, round by round.
+  if (GoesThroughLateMember(note)) {
     lateFlows_.push_back(number);
     return;
   }
+  for (const Route& route : routes) {
+    switch (route.Kind) {
+      case Route::Kind::OfValue: AddEdge(value, route.To, route.Holder, route.AsItems); break;
+      case Route::Kind::From: AddEdge(route.From, route.To, route.Holder, route.AsItems); break;
+      case Route::Kind::FromIfWritten:
+        if (written_[route.From.Index]) AddEdge(route.From, route.To, route.Holder);
+        break;
+      case Route::Kind::Opens: Grow(route.Holder, any_); break;
+    }
+  }
+}
+
+void ValueFlow::RouteFlow(const FlowNote& note, const NoteHeads& heads, CalleeMemo& callee,
+                          std::vector<Route>& routes) const {
+  using enum Edge::Sink;
+  const auto ofValue = [&](Edge::Sink to, HolderId holder = 0, bool asItems = false) {
+    routes.push_back(
+        {.Kind = Route::Kind::OfValue, .To = to, .AsItems = asItems, .Holder = holder});
+  };
+  const auto from = [&](enum Source::Kind kind, HolderId holder) {
+    routes.push_back(
+        {.Kind = Route::Kind::From, .To = Holder, .Holder = holder, .From = {.Kind = kind}});
+  };
   const std::string_view targetName = tables_.MemTable[note.Target.Element].Name;
   switch (note.Kind) {
-    case FlowKind::Escape: AddEdge(value, Library); return;
-    case FlowKind::Expose: AddEdge(value, Memory); return;
+    case FlowKind::Escape: ofValue(Library); return;
+    case FlowKind::Expose: ofValue(Memory); return;
     case FlowKind::Pin:
       // Memory can only be given the address of an object that has been handed out.
-      AddEdge(value, Memory);
-      if (const auto variable = WholeVariable(note.Value)) {
-        AddEdge({.Kind = Source::Kind::Memory}, Holder, *variable);
+      ofValue(Memory);
+      if (const auto variable = WholeVariable(note.Value, heads))
+        from(Source::Kind::Memory, *variable);
+      return;
+    case FlowKind::UnknownArguments:
+      for (const DefinitionRef routine : TargetsOf(note, heads).Definitions) {
+        if (const auto found = routines_.find(Key(routine)); found != routines_.end()) {
+          for (const DefinitionRef parameter : found->second->Parameters) {
+            if (const auto holder = HolderOf(parameter))
+              routes.push_back({.Kind = Route::Kind::Opens, .Holder = *holder});
+          }
+        }
       }
       return;
-    case FlowKind::UnknownArguments: OpenParameters(TargetsOf(note.Target, note.TargetUse)); return;
     case FlowKind::Each:
     case FlowKind::Assign: {
       const bool asItems = note.Kind == FlowKind::Each;
-      const Targets targets = TargetsOf(note.Target, note.TargetUse);
+      const Targets targets = TargetsOf(note, heads);
       for (const DefinitionRef target : targets.Definitions) {
-        const std::optional<HolderId> sink = SinkOf(target);
-        if (sink) AddEdge(value, Holder, *sink, asItems);
+        if (const std::optional<HolderId> sink = SinkOf(target)) ofValue(Holder, *sink, asItems);
       }
-      if (targets.Outside) AddEdge(value, Library, 0, asItems);
+      if (targets.Outside) ofValue(Library, 0, asItems);
       if (targets.Container && EqualsNoCase(targetName, "Item"))
-        AddEdge(value, Holder, *targets.Container, asItems);
+        ofValue(Holder, *targets.Container, asItems);
       return;
     }
     case FlowKind::Argument: {
-      // The value's name was looked up last.
-      const std::optional<HolderId> variable = WholeVariable(note.Value);
-      const bool undeclared = IsUndeclared(note.Value);
+      const std::optional<HolderId> variable = WholeVariable(note.Value, heads);
+      const bool undeclared = IsUndeclared(note.Value, heads);
       // The arguments of one call follow one another.
-      if (!lastCallee_ || lastCallee_->Element != note.Target.Element ||
-          lastCallee_->Index != note.Target.Index) {
-        lastCallee_ = note.Target;
-        lastTargets_ = TargetsOf(note.Target, note.TargetUse);
+      if (!callee.Callee || callee.Callee->Element != note.Target.Element ||
+          callee.Callee->Index != note.Target.Index) {
+        callee.Callee = note.Target;
+        callee.Found = TargetsOf(note, heads);
       }
-      const Targets& targets = lastTargets_;
+      const Targets& targets = callee.Found;
       for (const DefinitionRef target : targets.Definitions) {
-        const Definition& callee = tables_[target];
+        const Definition& record = tables_[target];
         if (const auto parameter = ParameterFor(target, note.Position, note.Named)) {
-          AddEdge(value, Holder, *parameter);
+          ofValue(Holder, *parameter);
           // What the routine puts into a parameter passed by reference comes back.
-          if (written_[*parameter]) {
-            const Source given{.Kind = Source::Kind::Holder, .Index = *parameter};
-            if (variable) AddEdge(given, Holder, *variable);
-            if (undeclared) AddEdge(given, Library);
+          const Source given{.Kind = Source::Kind::Holder, .Index = *parameter};
+          if (variable) {
+            routes.push_back({.Kind = Route::Kind::FromIfWritten,
+                              .To = Holder,
+                              .Holder = *variable,
+                              .From = given});
           }
-        } else if (callee.Code == Code::External) {
-          AddEdge(value, Memory);
-          if (variable) AddEdge({.Kind = Source::Kind::Memory}, Holder, *variable);
-        } else if (callee.Entity == Entity::Event) {
+          if (undeclared)
+            routes.push_back({.Kind = Route::Kind::FromIfWritten, .To = Library, .From = given});
+        } else if (record.Code == Code::External) {
+          ofValue(Memory);
+          if (variable) from(Source::Kind::Memory, *variable);
+        } else if (record.Entity == Entity::Event) {
           if (const auto handlers = handlers_.find(Key(target)); handlers != handlers_.end()) {
             for (const RoutineNote* handler : handlers->second) {
               if (note.Position >= std::ssize(handler->Parameters)) continue;
               if (const auto holder = HolderOf(handler->Parameters[note.Position]))
-                AddEdge(value, Holder, *holder);
+                ofValue(Holder, *holder);
             }
           }
           // Clients of a component may handle it too.
-          if (notes_.Modules[tables_.ModuleOf(callee.Line)].ServesClients) AddEdge(value, Library);
+          if (notes_.Modules[tables_.ModuleOf(record.Line)].ServesClients) ofValue(Library);
         }
       }
       // The methods that the language gives a form, such as Show, keep nothing that they get.
       if (targets.Outside && !targets.BuiltIn) {
-        AddEdge(value, Library);
-        if (variable) AddEdge({.Kind = Source::Kind::Escaped}, Holder, *variable);
+        ofValue(Library);
+        if (variable) from(Source::Kind::Escaped, *variable);
       }
-      if (targets.Container && EqualsNoCase(targetName, "Add"))
-        AddEdge(value, Holder, *targets.Container);
+      if (targets.Container && EqualsNoCase(targetName, "Add")) ofValue(Holder, *targets.Container);
       return;
     }
   }
@@ -1018,11 +1122,11 @@ ObjectSet ValueFlow::ValueOfName(ElementId element, LineIndex line) const {
   return record.IsObject ? foreign_ : EscapedAndForeign();
 }
 
-ObjectSet ValueFlow::ValueOf(const ValueNote& value) const {
+ObjectSet ValueFlow::ValueOf(const ValueNote& value, const NoteHeads& heads) const {
   ObjectSet objects;
   switch (value.Kind) {
     case ValueKind::None: return objects;
-    case ValueKind::Name: return ValueOfOccurrence(value.Name, value.Use);
+    case ValueKind::Name: return ValueOfOccurrence(value.Name, value.Use, heads.Value);
     case ValueKind::Library: return EscapedAndForeign();
     case ValueKind::Unknown: return any_;
     case ValueKind::New: {
@@ -1048,49 +1152,28 @@ ObjectSet ValueFlow::ValueOf(const ValueNote& value) const {
   return objects;
 }
 
-ObjectSet ValueFlow::ValueOfOccurrence(OccurrenceRef occurrence, int use) const {
+ObjectSet ValueFlow::ValueOfOccurrence(OccurrenceRef occurrence, int use,
+                                       std::optional<DefinitionRef> head) const {
   if (use >= 0) {
     if (const auto& denoted = links_[use].Denoted)
       return ValueOf(*denoted, tables_[occurrence].Indexed);
     return ValueOfUse(use);
   }
-  if (const std::optional<DefinitionRef> definition = HeadDefinition(occurrence, Role::Read))
-    return ValueOf(*definition, tables_[occurrence].Indexed);
+  if (head) return ValueOf(*head, tables_[occurrence].Indexed);
   return ValueOfName(occurrence.Element, tables_[occurrence].Line);
 }
 
-std::optional<DefinitionRef> ValueFlow::HeadDefinition(OccurrenceRef occurrence, Role role) const {
-  // What a value gives and whether it is passed whole are asked of its name one after the other.
-  if (lastHead_.Done && lastHead_.Occurrence.Element == occurrence.Element &&
-      lastHead_.Occurrence.Index == occurrence.Index && lastHead_.Role == role)
-    return lastHead_.Definition;
-  if (expectedNote_ != nullptr) {
-    const FlowNote& note = *expectedNote_;
-    if (note.Value.Kind == ValueKind::Name && note.Value.Use < 0 &&
-        IsSame(occurrence, note.Value.Name) && role == Role::Read)
-      return expectedHeads_->Value;
-    if (HasTarget(note.Kind) && note.TargetUse < 0 && IsSame(occurrence, note.Target) &&
-        role == TargetRole(tables_[note.Target]))
-      return expectedHeads_->Target;
-  }
-  lastHead_ = {.Occurrence = occurrence,
-               .Role = role,
-               .Done = true,
-               .Definition = LookUpHead(scope_, tables_, occurrence, role, lastPlace_)};
-  return lastHead_.Definition;
-}
-
-ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence, int found) const {
+ValueFlow::Targets ValueFlow::TargetsOf(const FlowNote& note, const NoteHeads& heads) const {
   Targets targets;
-  if (found < 0) {
-    if (const auto definition = HeadDefinition(occurrence, TargetRole(tables_[occurrence]))) {
-      targets.Definitions.push_back(*definition);
+  if (note.TargetUse < 0) {
+    if (heads.Target) {
+      targets.Definitions.push_back(*heads.Target);
     } else {
       targets.Outside = true;
     }
     return targets;
   }
-  const int use = found;
+  const int use = note.TargetUse;
   const MemberLink& link = links_[use];
   const MemberUse& member = notes_.Members[use];
   if (member.QualifierUse) {
@@ -1114,34 +1197,33 @@ ValueFlow::Targets ValueFlow::TargetsOf(OccurrenceRef occurrence, int found) con
   return targets;
 }
 
-bool ValueFlow::IsUndeclared(const ValueNote& value) const {
+bool ValueFlow::IsUndeclared(const ValueNote& value, const NoteHeads& heads) const {
   // Under Option Explicit, a name that nothing declares is a constant or a function of a library.
   return value.Kind == ValueKind::Name && value.Use < 0 &&
-         !explicit_[tables_.ModuleOf(tables_[value.Name].Line)] &&
-         !HeadDefinition(value.Name, Role::Read) &&
+         !explicit_[tables_.ModuleOf(tables_[value.Name].Line)] && !heads.Value &&
          tables_.NameOf(value.Name.Element).Modules.empty();
 }
 
-std::optional<ValueFlow::HolderId> ValueFlow::WholeVariable(const ValueNote& value) const {
+std::optional<ValueFlow::HolderId> ValueFlow::WholeVariable(const ValueNote& value,
+                                                            const NoteHeads& heads) const {
   if (value.Kind != ValueKind::Name || value.Use >= 0 || tables_[value.Name].Indexed)
     return std::nullopt;
-  const std::optional<DefinitionRef> definition = HeadDefinition(value.Name, Role::Read);
-  return definition ? HolderOf(*definition) : std::nullopt;
+  return heads.Value ? HolderOf(*heads.Value) : std::nullopt;
 }
 
-void ValueFlow::ApplyFlow(const FlowNote& note) {
-  ObjectSet value = ValueOf(note.Value);
+void ValueFlow::ApplyFlow(const FlowNote& note, const NoteHeads& heads) {
+  ObjectSet value = ValueOf(note.Value, heads);
   switch (note.Kind) {
     // These have no target, and are compiled.
     case FlowKind::Escape:
     case FlowKind::Expose:
     case FlowKind::Pin: return;
-    case FlowKind::UnknownArguments: OpenParameters(TargetsOf(note.Target, note.TargetUse)); return;
+    case FlowKind::UnknownArguments: OpenParameters(TargetsOf(note, heads)); return;
     case FlowKind::Each:
       if (value.Has(atoms_.Foreign())) value.Add(escaped_);
       [[fallthrough]];
     case FlowKind::Assign: {
-      const Targets targets = TargetsOf(note.Target, note.TargetUse);
+      const Targets targets = TargetsOf(note, heads);
       for (const DefinitionRef target : targets.Definitions) {
         const std::optional<HolderId> sink = SinkOf(target);
         if (sink) Grow(*sink, value);
@@ -1152,8 +1234,8 @@ void ValueFlow::ApplyFlow(const FlowNote& note) {
       return;
     }
     case FlowKind::Argument: {
-      const Targets targets = TargetsOf(note.Target, note.TargetUse);
-      const std::optional<HolderId> variable = WholeVariable(note.Value);
+      const Targets targets = TargetsOf(note, heads);
+      const std::optional<HolderId> variable = WholeVariable(note.Value, heads);
       for (const DefinitionRef target : targets.Definitions) {
         const Definition& callee = tables_[target];
         if (const auto parameter = ParameterFor(target, note.Position, note.Named)) {
@@ -1161,7 +1243,7 @@ void ValueFlow::ApplyFlow(const FlowNote& note) {
           // What the routine puts into a parameter passed by reference comes back.
           if (written_[*parameter]) {
             if (variable) Grow(*variable, holders_[*parameter].Objects);
-            if (IsUndeclared(note.Value)) Escape(holders_[*parameter].Objects);
+            if (IsUndeclared(note.Value, heads)) Escape(holders_[*parameter].Objects);
           }
         } else if (callee.Code == Code::External) {
           EscapeToMemory(value);

@@ -95,7 +95,6 @@ class ValueFlow {
   void FindNamesCalledFromOutside();
   void OpenHiddenParameters();
   void OpenToInactiveCode();
-  void FindWrittenParameters();
   void FindNeededUses();
   void LinkToInterface(const RoutineNote& routine, ModuleIndex module);
   void FindHandlers();
@@ -127,35 +126,83 @@ class ValueFlow {
     std::uint32_t Seen = 0;
   };
 
+  /// What Source{} stands for: nothing.
+  static bool IsNothing(const Source& source) {
+    return source.Kind == Source::Kind::Fixed && source.Index == 0;
+  }
   Source Fixed(ObjectSet objects);
   Source SourceOf(DefinitionRef definition, bool indexed);
+  /// The same where the definition gives no set that it shares with the others of its type.
+  std::optional<Source> OwnSourceOf(DefinitionRef definition, bool indexed) const;
   Source SourceOfName(ElementId element, LineIndex line);
-  Source SourceOf(const ValueNote& value);
+  /// Whether a name that nothing declares is one of a library, whose value escaped.
+  bool IsEscapedName(ElementId element) const;
+  struct NoteHeads;
+  Source SourceOf(const ValueNote& value, const NoteHeads& heads);
   /// What the source holds now; `scratch` holds it where it has to be put together.
   const ObjectSet& Evaluate(const Source& source, ObjectSet& scratch) const;
   /// When what the source holds last changed, on the clock below.
   std::uint32_t Stamp(const Source& source) const;
 
-  /// Turns the notes into edges, except those that go through members bound late, which depend
-  /// on what their objects hold.
+  /// Where a note sends a value: an edge from the note's own value or from `From`, or a parameter
+  /// that is opened to anything. Workers work these out before the notes are compiled.
+  struct Route {
+    enum class Kind : std::uint8_t {
+      OfValue,
+      From,
+      /// Only where the parameter that `From` names is one that its routine may write.
+      FromIfWritten,
+      Opens,
+    };
+    Kind Kind = Kind::OfValue;
+    Edge::Sink To = Edge::Sink::Holder;
+    bool AsItems = false;
+    HolderId Holder = 0;
+    Source From;
+  };
+  /// The notes of a group that give something, by number, and their routes one after another:
+  /// those of a note end at its entry in `RouteEnds`.
+  struct RoutedGroup {
+    std::vector<std::uint32_t> Notes;
+    std::vector<std::uint32_t> RouteEnds;
+    std::vector<Route> Routes;
+    /// The parameters that the group's notes let their routines write.
+    std::vector<HolderId> Written;
+  };
+  /// What the callee of the arguments routed last denotes: the arguments of a call follow one
+  /// another.
+  struct CalleeMemo;
+  void RouteGroup(int group);
+  /// Where the member uses from `begin` below `end` come from, as their links and the holders
+  /// tell it.
+  void FindEarlyUseSources(std::size_t begin, std::size_t end);
+  void FindWrittenParameters(const FlowNote& note, const NoteHeads& heads,
+                             std::vector<HolderId>& written) const;
+  void RouteFlow(const FlowNote& note, const NoteHeads& heads, CalleeMemo& callee,
+                 std::vector<Route>& routes) const;
+  /// Whether its target is a member bound late, so that where it goes depends on what the
+  /// member's object holds, round by round.
+  bool GoesThroughLateMember(const FlowNote& note) const;
+
+  /// Turns the notes into edges, except those that go through members bound late.
   void Compile();
-  /// `number` is the note's among the flow notes.
-  void CompileFlow(const FlowNote& note, std::size_t number);
+  void CompileFlow(std::size_t number, std::span<const Route> routes);
   void AddEdge(const Source& from, Edge::Sink to, HolderId holder = 0, bool asItems = false);
 
   // One round over everything.
   bool Round();
   void ValueUses();
-  void ApplyFlow(const FlowNote& note);
+  void ApplyFlow(const FlowNote& note, const NoteHeads& heads);
   void EscapeFromModules();
 
   /// What a definition gives where it is read; `indexed` when arguments follow it.
   ObjectSet ValueOf(DefinitionRef definition, bool indexed) const;
   ObjectSet FixedValueOf(const Definition& definition) const;
   ObjectSet ValueOfName(ElementId element, LineIndex line) const;
-  ObjectSet ValueOf(const ValueNote& value) const;
-  /// `use` is the member use that the occurrence is, or -1.
-  ObjectSet ValueOfOccurrence(OccurrenceRef occurrence, int use) const;
+  ObjectSet ValueOf(const ValueNote& value, const NoteHeads& heads) const;
+  /// `use` is the member use that the occurrence is, or -1; `head` what it denotes as a plain name.
+  ObjectSet ValueOfOccurrence(OccurrenceRef occurrence, int use,
+                              std::optional<DefinitionRef> head) const;
   /// What a member use that is not bound early needs to tell what it gives.
   struct UsePlan {
     std::uint8_t Special = 0;
@@ -188,28 +235,30 @@ class ValueFlow {
     /// The holder whose items a member such as Add or Item reaches.
     std::optional<HolderId> Container;
   };
-  Targets TargetsOf(OccurrenceRef occurrence, int use) const;
-  /// What the callee of the arguments compiled last denotes.
-  Targets lastTargets_;
-  std::optional<DefinitionRef> HeadDefinition(OccurrenceRef occurrence, Role role) const;
+  Targets TargetsOf(const FlowNote& note, const NoteHeads& heads) const;
+  struct CalleeMemo {
+    std::optional<OccurrenceRef> Callee;
+    Targets Found;
+  };
   /// What the plain names of a flow note denote: its value's, and its target's in the role that
   /// the note gives it.
   struct NoteHeads {
     std::optional<DefinitionRef> Value;
     std::optional<DefinitionRef> Target;
   };
+  /// What a note's value gives, where its heads and the holders alone tell that.
+  std::optional<Source> EarlySourceOf(const ValueNote& value, const NoteHeads& heads) const;
   /// Looks up the heads of the notes from `begin` below `end`.
   void FindHeads(std::size_t begin, std::size_t end);
-  /// Lets HeadDefinition answer for the names of this note from its heads, until the next one.
-  void Expect(std::size_t note) const;
+
   /// Where an assignment to `target` puts the value.
   std::optional<HolderId> SinkOf(DefinitionRef target) const;
   /// For a call whose arguments cannot be told apart.
   void OpenParameters(const Targets& targets);
   /// The holder that a plain variable names, as an argument that a routine can write.
-  std::optional<HolderId> WholeVariable(const ValueNote& value) const;
+  std::optional<HolderId> WholeVariable(const ValueNote& value, const NoteHeads& heads) const;
   /// Whether it is a plain name that nothing declares.
-  bool IsUndeclared(const ValueNote& value) const;
+  bool IsUndeclared(const ValueNote& value, const NoteHeads& heads) const;
 
   bool Grow(HolderId holder, const ObjectSet& objects);
   bool Escape(const ObjectSet& objects);
@@ -284,6 +333,11 @@ class ValueFlow {
   std::vector<Edge> edges_;
   /// By flow note.
   std::vector<NoteHeads> heads_;
+  std::vector<std::optional<Source>> early_;
+  /// By member use, until the notes are compiled.
+  std::vector<std::optional<Source>> earlyUses_;
+  /// By group of notes, until the notes are compiled.
+  std::vector<RoutedGroup> routed_;
   /// The flow notes through members bound late, by number.
   std::vector<std::size_t> lateFlows_;
   std::vector<UsePlan> plans_;
@@ -296,19 +350,6 @@ class ValueFlow {
   /// can give back besides.
   ObjectSet outside_;
   ObjectSet memory_;
-  /// The place of the plain name looked up last, and what it denoted.
-  mutable Place lastPlace_;
-  struct HeadLookup {
-    OccurrenceRef Occurrence;
-    quilmar::Role Role = Role::Read;
-    bool Done = false;
-    std::optional<DefinitionRef> Definition;
-  };
-  mutable HeadLookup lastHead_;
-  /// The note whose heads HeadDefinition knows, if any, and those heads.
-  mutable const FlowNote* expectedNote_ = nullptr;
-  mutable const NoteHeads* expectedHeads_ = nullptr;
-  std::optional<OccurrenceRef> lastCallee_;
   bool grown_ = false;
   bool converged_ = false;
 
