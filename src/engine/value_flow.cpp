@@ -161,26 +161,22 @@ void ValueFlow::SetUp() {
   FindModules();
   // Nothing writes the tables while the objects are followed. These steps read only the tables,
   // the notes and the links, and each fills members of its own, so they run beside the others.
-  enum Step { CalledFromOutside, ExplicitModules, Handlers, NeededUses, FirstHeads };
+  enum Step { CalledFromOutside, ExplicitModules, Handlers, NeededUses, Steps };
+  OrderedWork alongside(Steps, workers_, [&](int step, const std::atomic<bool>& /*stopped*/) {
+    switch (step) {
+      case CalledFromOutside: return FindNamesCalledFromOutside();
+      case ExplicitModules: return FindExplicitModules();
+      case Handlers: return FindHandlers();
+      case NeededUses: return FindNeededUses();
+    }
+  });
+  FindHolders();
+  for (int step = 0; step < Steps; ++step) alongside.Await(step);
+  // What the notes' names denote, where their values come from as far as that and the holders
+  // tell it, and where they go. What the holders hold, and which parameters are written, are not
+  // read there.
   heads_.resize(notes_.Flows.size());
   const auto groups = static_cast<int>((heads_.size() + NotesPerGroup - 1) / NotesPerGroup);
-  OrderedWork alongside(FirstHeads + groups, workers_,
-                        [&](int item, const std::atomic<bool>& /*stopped*/) {
-                          switch (item) {
-                            case CalledFromOutside: return FindNamesCalledFromOutside();
-                            case ExplicitModules: return FindExplicitModules();
-                            case Handlers: return FindHandlers();
-                            case NeededUses: return FindNeededUses();
-                            default: {
-                              const std::size_t begin = (item - FirstHeads) * NotesPerGroup;
-                              FindHeads(begin, std::min(begin + NotesPerGroup, heads_.size()));
-                            }
-                          }
-                        });
-  FindHolders();
-  for (int item = 0; item < FirstHeads + groups; ++item) alongside.Await(item);
-  // Where the notes' values come from, as far as the heads and the holders tell it, and where
-  // they go. What the holders hold, and which parameters are written, are not read there.
   early_.resize(heads_.size());
   routed_.resize(groups);
   earlyUses_.resize(notes_.Members.size());
@@ -223,30 +219,29 @@ void ValueFlow::RouteGroup(int group) {
   const std::size_t end = std::min(begin + NotesPerGroup, heads_.size());
   RoutedGroup& routed = routed_[group];
   CalleeMemo callee;
-  for (std::size_t number = begin; number < end; ++number) {
-    const FlowNote& note = notes_.Flows[number];
-    const NoteHeads& heads = heads_[number];
-    FindWrittenParameters(note, heads, routed.Written);
-    early_[number] = EarlySourceOf(note.Value, heads);
-    // What gives nothing goes nowhere, except the arguments that cannot be told apart.
-    if (early_[number] && IsNothing(*early_[number]) && note.Kind != FlowKind::UnknownArguments)
-      continue;
-    routed.Notes.push_back(static_cast<std::uint32_t>(number));
-    if (!GoesThroughLateMember(note)) RouteFlow(note, heads, callee, routed.Routes);
-    routed.RouteEnds.push_back(static_cast<std::uint32_t>(routed.Routes.size()));
-  }
-}
-
-void ValueFlow::FindHeads(std::size_t begin, std::size_t end) {
   Place place;
   for (std::size_t number = begin; number < end; ++number) {
     const FlowNote& note = notes_.Flows[number];
     NoteHeads& heads = heads_[number];
-    if (note.Value.Kind == ValueKind::Name && note.Value.Use < 0)
+    // Only a name that can give an object is looked up for its value.
+    if (note.Value.Kind == ValueKind::Name && note.Value.Use < 0 &&
+        !GivesNothing(note.Value.Name.Element))
       heads.Value = LookUpHead(scope_, tables_, note.Value.Name, Role::Read, place);
-    if (HasTarget(note.Kind) && note.TargetUse < 0)
+    early_[number] = EarlySourceOf(note.Value, heads);
+    // What gives nothing goes nowhere, except the arguments that cannot be told apart; but a
+    // parameter that it is assigned to is still written.
+    const bool goesNowhere =
+        early_[number] && IsNothing(*early_[number]) && note.Kind != FlowKind::UnknownArguments;
+    const bool assigns = note.Kind == FlowKind::Assign || note.Kind == FlowKind::Each;
+    if (HasTarget(note.Kind) && note.TargetUse < 0 &&
+        (!goesNowhere || (assigns && (Flags(note.Target.Element) & HoldsParameter) != 0)))
       heads.Target =
           LookUpHead(scope_, tables_, note.Target, TargetRole(tables_[note.Target]), place);
+    FindWrittenParameters(note, heads, routed.Written);
+    if (goesNowhere) continue;
+    routed.Notes.push_back(static_cast<std::uint32_t>(number));
+    if (!GoesThroughLateMember(note)) RouteFlow(note, heads, callee, routed.Routes);
+    routed.RouteEnds.push_back(static_cast<std::uint32_t>(routed.Routes.size()));
   }
 }
 
@@ -715,16 +710,24 @@ ValueFlow::Source ValueFlow::SourceOfName(ElementId element, LineIndex line) {
   return Fixed(ValueOfName(element, line));
 }
 
+bool ValueFlow::GivesNothing(ElementId element) const {
+  const NameRecord& name = tables_.NameOf(element);
+  const bool declared =
+      !name.InRoutines.empty() || !name.InModules.empty() || !name.InProject.empty();
+  return declared && (Flags(element) & GivesObjects) == 0 && name.Modules.empty();
+}
+
 std::optional<ValueFlow::Source> ValueFlow::EarlySourceOf(const ValueNote& value,
                                                           const NoteHeads& heads) const {
   switch (value.Kind) {
     case ValueKind::Name: {
-      if (value.Use >= 0) return std::nullopt;
-      const NameRecord& name = tables_.NameOf(value.Name.Element);
-      const bool declared =
-          !name.InRoutines.empty() || !name.InModules.empty() || !name.InProject.empty();
-      if (declared && (Flags(value.Name.Element) & GivesObjects) == 0 && name.Modules.empty())
-        return Source{};
+      if (value.Use >= 0) {
+        // As the member use's own source, which the run's thread works out later.
+        if (const auto& denoted = links_[value.Use].Denoted)
+          return OwnSourceOf(*denoted, tables_[value.Name].Indexed);
+        return Source{.Kind = Source::Kind::Use, .Index = value.Use};
+      }
+      if (GivesNothing(value.Name.Element)) return Source{};
       if (heads.Value) return OwnSourceOf(*heads.Value, tables_[value.Name].Indexed);
       if (IsEscapedName(value.Name.Element)) return Source{.Kind = Source::Kind::Escaped};
       return std::nullopt;
@@ -742,11 +745,7 @@ ValueFlow::Source ValueFlow::SourceOf(const ValueNote& value, const NoteHeads& h
         if (links_[value.Use].Denoted) return useSources_[value.Use];
         return {.Kind = Source::Kind::Use, .Index = value.Use};
       }
-      const NameRecord& name = tables_.NameOf(value.Name.Element);
-      const bool declared =
-          !name.InRoutines.empty() || !name.InModules.empty() || !name.InProject.empty();
-      if (declared && (Flags(value.Name.Element) & GivesObjects) == 0 && name.Modules.empty())
-        return {};
+      if (GivesNothing(value.Name.Element)) return {};
       if (heads.Value) return SourceOf(*heads.Value, tables_[value.Name].Indexed);
       return SourceOfName(value.Name.Element, tables_[value.Name].Line);
     }

@@ -241,15 +241,15 @@ class ValueFlow {
     Targets Found;
   };
   /// What the plain names of a flow note denote: its value's, and its target's in the role that
-  /// the note gives it.
+  /// the note gives it. Only those are looked up that can matter.
   struct NoteHeads {
     std::optional<DefinitionRef> Value;
     std::optional<DefinitionRef> Target;
   };
+  /// Whether the element's name is declared, and none of its definitions can give an object.
+  bool GivesNothing(ElementId element) const;
   /// What a note's value gives, where its heads and the holders alone tell that.
   std::optional<Source> EarlySourceOf(const ValueNote& value, const NoteHeads& heads) const;
-  /// Looks up the heads of the notes from `begin` below `end`.
-  void FindHeads(std::size_t begin, std::size_t end);
 
   /// Where an assignment to `target` puts the value.
   std::optional<HolderId> SinkOf(DefinitionRef target) const;
