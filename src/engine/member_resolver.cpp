@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ordered_work.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -34,6 +35,9 @@ bool IsControlsMethod(std::string_view qualifier, std::string_view member, bool 
          (EqualsNoCase(member, "Add") || EqualsNoCase(member, "Remove"));
 }
 
+/// About this many member uses are linked together, on one worker.
+constexpr int UsesPerGroup = 4096;
+
 bool IsVariable(const Definition& definition) {
   return definition.Entity == Entity::Data || definition.Entity == Entity::EventSource ||
          definition.Entity == Entity::Allocation;
@@ -64,32 +68,46 @@ void MemberResolver::FollowAllocations() {
   }
 }
 
+std::vector<int> MemberResolver::GroupStarts() const {
+  // A group may begin only where no later use has its qualifier before it.
+  const auto count = static_cast<int>(notes_.Members.size());
+  std::vector<bool> canBegin(count, false);
+  int earliest = count;
+  for (int use = count - 1; use >= 0; --use) {
+    if (const std::optional<int> qualifier = notes_.Members[use].QualifierUse)
+      earliest = std::min(earliest, *qualifier);
+    canBegin[use] = earliest >= use;
+  }
+  std::vector<int> starts;
+  for (int use = 0; use < count; ++use) {
+    if (canBegin[use] && (starts.empty() || use - starts.back() >= UsesPerGroup))
+      starts.push_back(use);
+  }
+  return starts;
+}
+
 StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
   const ObjectTypes types(tables_);
   const std::vector<ModuleIndex> objectModules = ObjectModules(notes_);
-  late_.reserve(notes_.Members.size());
   links_.reserve(notes_.Members.size());
-  Owners owners;
-  for (const MemberUse& use : notes_.Members) {
-    // Cleared field by field, so that the list keeps its room from one use to the next.
-    owners.Type.reset();
-    owners.Modules.clear();
-    owners.Unknown = false;
-    owners.GivesAnyControl = false;
-    MemberLink link;
-    FindOwners(use, types, owners, link);
-    if (use.Indexed) AddOwnersOfItems(owners);
-    link.Late = owners.Unknown && !owners.Type && owners.Modules.empty();
-    if (!link.Late) link.Denoted = Link(use.Member, owners);
-    link.OfOwnObject = !link.Late && !link.Denoted && !owners.Modules.empty();
-    if (link.Late) {
-      link.FirstCandidate = static_cast<std::uint32_t>(candidates_.size());
-      AddCandidates(use.Member, objectModules);
-      link.CandidateCount = static_cast<std::uint32_t>(candidates_.size()) - link.FirstCandidate;
-    }
-    // What Controls.Add gives is some control.
-    late_.push_back(link.Late || owners.GivesAnyControl);
-    links_.push_back(std::move(link));
+  // The workers only look up; the run's thread enters what they found, in the uses' order. What
+  // it enters meanwhile, the codes and contexts of earlier members and the marks of fields, is
+  // read by no lookup.
+  const std::vector<int> starts = GroupStarts();
+  const auto groups = static_cast<int>(starts.size());
+  std::vector<LinkGroup> found(groups);
+  OrderedWork work(
+      groups, workers_,
+      [&](int group, const std::atomic<bool>& /*stopped*/) {
+        const int end =
+            group + 1 < groups ? starts[group + 1] : static_cast<int>(notes_.Members.size());
+        FindLinks(starts[group], end, types, objectModules, found[group]);
+      },
+      2 * workers_);
+  for (int group = 0; group < groups; ++group) {
+    work.Await(group);
+    EnterLinks(starts[group], found[group]);
+    found[group] = {};  // Assigning gives the room back.
   }
   ValueFlow flow(tables_, notes_, links_, candidates_, workers_);
   const StopRequest stop = flow.Run(poll);
@@ -99,14 +117,68 @@ StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
   return stop;
 }
 
-void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types, Owners& owners,
+void MemberResolver::FindLinks(int begin, int end, const ObjectTypes& types,
+                               std::span<const ModuleIndex> objectModules, LinkGroup& group) const {
+  group.Begin = begin;
+  Owners owners;
+  Lookups lookups;
+  for (int use = begin; use < end; ++use) {
+    const MemberUse& member = notes_.Members[use];
+    // Cleared field by field, so that the list keeps its room from one use to the next.
+    owners.Type.reset();
+    owners.Modules.clear();
+    owners.Unknown = false;
+    owners.GivesAnyControl = false;
+    MemberLink link;
+    FindOwners(member, types, group, lookups, owners, link);
+    if (member.Indexed) AddOwnersOfItems(lookups, owners);
+    link.Late = owners.Unknown && !owners.Type && owners.Modules.empty();
+    LinkEntry& entry = group.Entries.emplace_back();
+    if (!link.Late) link.Denoted = FindLink(member.Member, owners, group, entry);
+    link.OfOwnObject = !link.Late && !link.Denoted && !owners.Modules.empty();
+    if (link.Late) {
+      link.FirstCandidate = static_cast<std::uint32_t>(group.Candidates.size());
+      AddCandidates(member.Member, objectModules, lookups, group.Candidates);
+      link.CandidateCount =
+          static_cast<std::uint32_t>(group.Candidates.size()) - link.FirstCandidate;
+    }
+    // What Controls.Add gives is some control.
+    group.Late.push_back(link.Late || owners.GivesAnyControl);
+    group.Links.push_back(std::move(link));
+  }
+}
+
+void MemberResolver::EnterLinks(int begin, LinkGroup& group) {
+  const auto base = static_cast<std::uint32_t>(candidates_.size());
+  candidates_.insert(candidates_.end(), group.Candidates.begin(), group.Candidates.end());
+  for (std::size_t at = 0; at < group.Links.size(); ++at) {
+    const OccurrenceRef member = notes_.Members[begin + static_cast<int>(at)].Member;
+    Occurrence& occurrence = tables_[member];
+    const LinkEntry& entry = group.Entries[at];
+    if (entry.Field) {
+      occurrence.Code = entry.Field->ReferenceCode(tables_);
+      entry.Field->MarkReferenced(tables_);
+    }
+    for (std::uint32_t module = entry.FirstModule; module < entry.EndModule; ++module) {
+      occurrence.Code = Code::ClassLink;
+      occurrence.Usage = Context::Link(AddClassref(group.Modules[module], member));
+    }
+    MemberLink& link = group.Links[at];
+    if (link.Late) link.FirstCandidate += base;
+    links_.push_back(std::move(link));
+  }
+}
+
+void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types,
+                                const LinkGroup& group, Lookups& lookups, Owners& owners,
                                 MemberLink& link) const {
   const std::string_view member = tables_.MemTable[use.Member.Element].Name;
   const std::string_view qualifierName = tables_.MemTable[use.Qualifier].Name;
   if (use.QualifierUse) {
-    if (const auto& qualifier = links_[*use.QualifierUse].Denoted) {
+    const auto qualifierAt = static_cast<std::size_t>(*use.QualifierUse - group.Begin);
+    if (const auto& qualifier = group.Links[qualifierAt].Denoted) {
       link.QualifierDefinition = *qualifier;
-      AddOwnersOf(*qualifier, owners);
+      AddOwnersOf(*qualifier, lookups, owners);
       owners.Unknown = owners.Unknown || types.MayBeAnyObject(tables_[*qualifier], use.Indexed);
       if (tables_[*qualifier].Code == Code::Control && IsContainerMember(member))
         owners.Modules.clear();
@@ -114,27 +186,27 @@ void MemberResolver::FindOwners(const MemberUse& use, const ObjectTypes& types, 
       owners.GivesAnyControl = true;
     } else {
       // What a late call gives is as unknown as the object that it was made on.
-      owners.Unknown = late_[*use.QualifierUse] || IsUnknownObject(use.Qualifier) ||
+      owners.Unknown = group.Late[qualifierAt] || IsUnknownObject(use.Qualifier) ||
                        EqualsNoCase(qualifierName, "Item");
     }
     return;
   }
   const LineIndex line = tables_.MemTable[use.Member.Element].Occurrences[use.Member.Index].Line;
   const NameRecord& name = tables_.NameOf(use.Qualifier);
-  const Place& place = scope_.PlaceOf(line, lastPlace_);
+  const Place& place = scope_.PlaceOf(line, lookups.LastPlace);
   // Uses in a row mostly name one qualifier in one routine.
-  if (!lastHead_ || lastHead_->Qualifier != use.Qualifier ||
-      lastHead_->Routine.Begin != place.Routine.Begin ||
-      lastHead_->Routine.End != place.Routine.End ||
-      lastHead_->Module.Begin != place.Module.Begin || lastHead_->Module.End != place.Module.End) {
-    lastHead_ = {.Qualifier = use.Qualifier,
-                 .Routine = place.Routine,
-                 .Module = place.Module,
-                 .Head = scope_.FindDef(name, place, Role::Read)};
+  std::optional<QualifierHead>& last = lookups.LastHead;
+  if (!last || last->Qualifier != use.Qualifier || last->Routine.Begin != place.Routine.Begin ||
+      last->Routine.End != place.Routine.End || last->Module.Begin != place.Module.Begin ||
+      last->Module.End != place.Module.End) {
+    last = {.Qualifier = use.Qualifier,
+            .Routine = place.Routine,
+            .Module = place.Module,
+            .Head = scope_.FindDef(name, place, Role::Read)};
   }
-  if (const auto& head = lastHead_->Head) {
+  if (const auto& head = last->Head) {
     link.QualifierDefinition = head->First;
-    AddOwnersOf(head->First, owners);
+    AddOwnersOf(head->First, lookups, owners);
     owners.Unknown = types.MayBeAnyObject(tables_[head->First], use.Indexed);
     // The container answers these for a control that a form holds.
     if (tables_[head->First].Code == Code::Control && IsContainerMember(member)) return;
@@ -155,7 +227,7 @@ bool MemberResolver::IsUnknownObject(ElementId name) const {
   return IsOneOf(tables_.MemTable[name].Name, UnknownObjects);
 }
 
-void MemberResolver::AddOwnersOf(DefinitionRef qualifier, Owners& owners) const {
+void MemberResolver::AddOwnersOf(DefinitionRef qualifier, Lookups& lookups, Owners& owners) const {
   const Definition& definition = tables_[qualifier];
   if (definition.Entity == Entity::Type) {
     owners.Type = qualifier;
@@ -164,75 +236,80 @@ void MemberResolver::AddOwnersOf(DefinitionRef qualifier, Owners& owners) const 
   if (definition.TypeName) {
     const NameRecord& type = tables_.Names[*definition.TypeName];
     // Uses that follow one another mostly have one qualifier.
-    if (!lastOwner_ || lastOwner_->Qualifier.Element != qualifier.Element ||
-        lastOwner_->Qualifier.Index != qualifier.Index) {
-      const auto own = scope_.FindDef(type, scope_.PlaceOf(definition.Line, lastDefinitionPlace_),
-                                      Role::TypeName);
-      lastOwner_ = {.Qualifier = qualifier, .Type = own ? std::optional(own->First) : std::nullopt};
+    std::optional<OwnType>& last = lookups.LastOwner;
+    if (!last || last->Qualifier.Element != qualifier.Element ||
+        last->Qualifier.Index != qualifier.Index) {
+      const auto own = scope_.FindDef(
+          type, scope_.PlaceOf(definition.Line, lookups.LastDefinitionPlace), Role::TypeName);
+      last = {.Qualifier = qualifier, .Type = own ? std::optional(own->First) : std::nullopt};
     }
-    if (lastOwner_->Type) {
-      owners.Type = lastOwner_->Type;
+    if (last->Type) {
+      owners.Type = last->Type;
       return;
     }
     AddAll(owners.Modules, type.Modules);
   }
 }
 
-void MemberResolver::AddOwnersOfItems(Owners& owners) const {
+void MemberResolver::AddOwnersOfItems(Lookups& lookups, Owners& owners) const {
   // orders(1).Total may be a member of an array's element, or of what a default member gives.
   for (std::size_t at = 0, count = owners.Modules.size(); at < count; ++at) {
     const ModuleIndex module = owners.Modules[at];
     const std::optional<NameId> item = notes_.Modules[module].DefaultMember;
     if (!item) continue;
     if (const auto found = scope_.FindInModule(tables_.Names[*item], module, Role::Read)) {
-      AddOwnersOf(found->First, owners);
+      AddOwnersOf(found->First, lookups, owners);
     }
   }
 }
 
-std::optional<DefinitionRef> MemberResolver::Link(OccurrenceRef member, const Owners& owners) {
-  Occurrence& occurrence = tables_[member];
+std::optional<DefinitionRef> MemberResolver::FindLink(OccurrenceRef member, const Owners& owners,
+                                                      LinkGroup& group, LinkEntry& entry) const {
+  const Occurrence& occurrence = tables_[member];
   const NameRecord& name = tables_.NameOf(member.Element);
   if (const auto field = owners.Type ? scope_.FindInType(name, *owners.Type) : std::nullopt) {
-    occurrence.Code = field->ReferenceCode(tables_);
-    field->MarkReferenced(tables_);
+    entry.Field = field;
     return field->First;
   }
 
+  // Each module gets a qualified reference to the member.
+  entry.FirstModule = static_cast<std::uint32_t>(group.Modules.size());
   std::optional<DefinitionRef> denoted;
   for (const ModuleIndex module : owners.Modules) {
-    occurrence.Code = Code::ClassLink;
-    occurrence.Usage = Context::Link(AddClassref(module, member));
+    group.Modules.push_back(module);
     if (const auto found = scope_.FindInModule(name, module, occurrence.Role))
       denoted = found->First;
   }
+  entry.EndModule = static_cast<std::uint32_t>(group.Modules.size());
   return denoted;
 }
 
-void MemberResolver::AddCandidates(OccurrenceRef member,
-                                   std::span<const ModuleIndex> objectModules) {
+void MemberResolver::AddCandidates(OccurrenceRef member, std::span<const ModuleIndex> objectModules,
+                                   Lookups& lookups,
+                                   std::vector<MemberCandidate>& candidates) const {
   const Occurrence& occurrence = tables_[member];
   const NameRecord& name = tables_.NameOf(member.Element);
   if (name.InModules.empty()) return;
   // A call on an unknown object asks every module, and few of them define the name.
   const bool skips = name.InModules.size() < objectModules.size();
+  std::vector<bool>& definingModules = lookups.DefiningModules;
   if (skips) {
-    definingModules_.assign(static_cast<std::size_t>(tables_.ModuleCount()), false);
+    definingModules.assign(static_cast<std::size_t>(tables_.ModuleCount()), false);
     for (const DefinitionRef definition : name.InModules) {
       const ModuleIndex module = tables_.ModuleOf(tables_[definition].Line);
       if (module >= 0 && module < tables_.ModuleCount())
-        definingModules_[static_cast<std::size_t>(module)] = true;
+        definingModules[static_cast<std::size_t>(module)] = true;
     }
   }
   // A module outside the tables has no lines, so it defines nothing either.
   const auto defines = [&](ModuleIndex module) {
     return module >= 0 && module < tables_.ModuleCount() &&
-           definingModules_[static_cast<std::size_t>(module)];
+           definingModules[static_cast<std::size_t>(module)];
   };
   for (const ModuleIndex module : objectModules) {
     if (skips && !defines(module)) continue;
     for (const DefinitionRef reached : scope_.FindPublicInModule(name, module, occurrence))
-      candidates_.emplace_back(module, reached);
+      candidates.emplace_back(module, reached);
   }
 }
 

@@ -47,14 +47,64 @@ class MemberResolver {
     bool GivesAnyControl = false;
   };
 
-  void FindOwners(const MemberUse& use, const ObjectTypes& types, Owners& owners,
-                  MemberLink& link) const;
-  void AddOwnersOf(DefinitionRef qualifier, Owners& owners) const;
-  void AddOwnersOfItems(Owners& owners) const;
+  /// The type that a qualifier's declaration names, when the project defines it there.
+  struct OwnType {
+    DefinitionRef Qualifier;
+    std::optional<DefinitionRef> Type;
+  };
+  /// What an unqualified qualifier denoted where it stood.
+  struct QualifierHead {
+    ElementId Qualifier{};
+    LineRange Routine;
+    LineRange Module;
+    std::optional<Denoted> Head;
+  };
+  /// What one worker remembers from one use to the next: uses in a row mostly stand in one
+  /// routine and name one qualifier.
+  struct Lookups {
+    /// Where the last name was looked up, and the last qualifier's type: the two jump apart.
+    Place LastPlace;
+    Place LastDefinitionPlace;
+    std::optional<OwnType> LastOwner;
+    std::optional<QualifierHead> LastHead;
+    /// By module, whether it defines the name of the member being bound late.
+    std::vector<bool> DefiningModules;
+  };
+  /// What a use's link enters in the tables: a field that it denotes, or a qualified reference
+  /// in each of the modules from `FirstModule` below `EndModule` in its group's `Modules`.
+  struct LinkEntry {
+    std::optional<Denoted> Field;
+    std::uint32_t FirstModule = 0;
+    std::uint32_t EndModule = 0;
+  };
+  /// What the lookups of a run of uses found, from `Begin` on. A use's qualifier is always in its
+  /// own group. The links' candidates are counted from the group's own first one.
+  struct LinkGroup {
+    int Begin = 0;
+    std::vector<MemberLink> Links;
+    /// Whether each was bound late, so that what it gives is not known either.
+    std::vector<bool> Late;
+    std::vector<LinkEntry> Entries;
+    std::vector<ModuleIndex> Modules;
+    std::vector<MemberCandidate> Candidates;
+  };
+
+  /// Where groups of uses may begin, about so many uses apart.
+  std::vector<int> GroupStarts() const;
+  /// Looks up the links of the uses from `begin` below `end`. It only reads the tables.
+  void FindLinks(int begin, int end, const ObjectTypes& types,
+                 std::span<const ModuleIndex> objectModules, LinkGroup& group) const;
+  /// Enters what a group's lookups found in the tables, and adds its links to the others.
+  void EnterLinks(int begin, LinkGroup& group);
+  void FindOwners(const MemberUse& use, const ObjectTypes& types, const LinkGroup& group,
+                  Lookups& lookups, Owners& owners, MemberLink& link) const;
+  void AddOwnersOf(DefinitionRef qualifier, Lookups& lookups, Owners& owners) const;
+  void AddOwnersOfItems(Lookups& lookups, Owners& owners) const;
   bool IsUnknownObject(ElementId name) const;
-  std::optional<DefinitionRef> Link(OccurrenceRef member, const Owners& owners);
-  /// Adds them to `candidates_`.
-  void AddCandidates(OccurrenceRef member, std::span<const ModuleIndex> objectModules);
+  std::optional<DefinitionRef> FindLink(OccurrenceRef member, const Owners& owners,
+                                        LinkGroup& group, LinkEntry& entry) const;
+  void AddCandidates(OccurrenceRef member, std::span<const ModuleIndex> objectModules,
+                     Lookups& lookups, std::vector<MemberCandidate>& candidates) const;
   void LinkLate(int use, const ValueFlow& flow);
   ClassRefId AddClassref(ModuleIndex module, OccurrenceRef member);
 
@@ -62,28 +112,9 @@ class MemberResolver {
   const PassNotes& notes_;
   const int workers_;
   const ScopeRules scope_;
-  /// Where the last name was looked up, and the last qualifier's type: the two jump apart.
-  mutable Place lastPlace_;
-  mutable Place lastDefinitionPlace_;
-  /// The type that the last qualifier's declaration names, when the project defines it here.
-  struct OwnType {
-    DefinitionRef Qualifier;
-    std::optional<DefinitionRef> Type;
-  };
-  mutable std::optional<OwnType> lastOwner_;
-  /// What the last unqualified qualifier denoted where it stood.
-  struct QualifierHead {
-    ElementId Qualifier{};
-    LineRange Routine;
-    LineRange Module;
-    std::optional<Denoted> Head;
-  };
-  mutable std::optional<QualifierHead> lastHead_;
-  /// By module, whether it defines the name of the member being bound late.
-  std::vector<bool> definingModules_;
-  /// Whether each of them was bound late, so that what it gives is not known either.
-  std::vector<bool> late_;
-  /// What each of the member uses so far has turned out to be.
+  /// Where the last allocation's variable was looked up.
+  Place lastPlace_;
+  /// What each of the member uses has turned out to be.
   std::vector<MemberLink> links_;
   /// The candidates of the late ones, one after the other.
   std::vector<MemberCandidate> candidates_;
