@@ -103,14 +103,18 @@ std::optional<KeywordRow> KeywordTable::FindSW(std::string_view text) const {
 }
 
 std::optional<KeywordMatch> KeywordTable::Match(const TokenCursor& tokens) const {
-  // What a cursor that ends before its line does is looked at anew, since a phrase or a member
-  // beyond its end does not count.
   const Token& first = tokens.Peek();
-  if (first.ToLineEnd != 0 && first.ToLineEnd == tokens.Size()) {
-    if (first.KeywordWords == 0) return std::nullopt;
-    return KeywordMatch{first.Keyword, first.KeywordWords};
+  if (first.ToLineEnd == 0 || first.ToLineEnd < tokens.Size()) return Search(tokens);
+  if (first.ToLineEnd > tokens.Size()) {
+    // The cursor ends before its line, as an argument does. A phrase beyond its end does not
+    // count, nor does a member there keep a phrase that ends with it from counting; else it
+    // begins with what the rest of its line begins with.
+    const Token& after = tokens.Position()[tokens.Size()];
+    if (after.Kind == TokenKind::Member || first.KeywordWords > tokens.Size())
+      return Search(tokens);
   }
-  return Search(tokens);
+  if (first.KeywordWords == 0) return std::nullopt;
+  return KeywordMatch{first.Keyword, first.KeywordWords};
 }
 
 void KeywordTable::Annotate(std::span<Token> line) const {

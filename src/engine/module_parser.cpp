@@ -148,7 +148,7 @@ void ModuleParser::CodeLine(const ReadLine& read) {
 
   const std::string_view line = read.Text;
   const LineKind kind = read.Kind;
-  if (kind == LineKind::Active && tables_.Syntax.HasTokens(line)) {
+  if (read.HasTokens) {
     List(line, fileLine_);
     ++recordsInFile_;
   } else if (tables_.Options.ListSkipped) {

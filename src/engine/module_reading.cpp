@@ -116,9 +116,8 @@ class Reader {
         line.EndsBranch = BranchEnd::Branch;
       }
     }
-    if ((line.Kind == LineKind::Active && syntax_.HasTokens(line.Text)) || options_.ListSkipped) {
-      ++listed_;
-    }
+    line.HasTokens = line.Kind == LineKind::Active && syntax_.HasTokens(line.Text);
+    if (line.HasTokens || options_.ListSkipped) ++listed_;
     if (line.Kind != LineKind::Active) return true;
     if (section_ == Section::ClassHeader) {
       // The class's settings look like assignments, but they are not the program's.

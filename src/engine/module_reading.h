@@ -50,6 +50,8 @@ struct ReadLine {
   quilmar::Section Section = Section::Code;
   /// For a line of code.
   LineKind Kind = LineKind::Active;
+  /// Whether it is active and holds a word or a name, so that it is listed whatever the options.
+  bool HasTokens = false;
   /// The number of #If blocks around the line, once it is read.
   int Depth = 0;
   BranchEnd EndsBranch = BranchEnd::None;

@@ -633,7 +633,7 @@ bool ValueFlow::Round() {
       case Edge::Sink::Memory: EscapeToMemory(*value); break;
     }
   }
-  for (const std::size_t note : lateFlows_) ApplyFlow(notes_.Flows[note], heads_[note]);
+  for (const auto& [note, heads] : lateFlows_) ApplyFlow(notes_.Flows[note], heads);
   EscapeFromModules();
   return grown_;
 }
@@ -828,7 +828,10 @@ void ValueFlow::Compile() {
       route = end;
     }
   }
+  // Assigning gives the room back; only the late notes need their heads from now on.
   routed_ = {};
+  early_ = {};
+  heads_ = {};
 }
 
 void ValueFlow::AddEdge(const Source& from, Edge::Sink to, HolderId holder, bool asItems) {
@@ -848,7 +851,7 @@ void ValueFlow::CompileFlow(std::size_t number, std::span<const Route> routes) {
   if (IsNothing(value) && note.Kind != FlowKind::UnknownArguments) return;
   // Where such a note goes depends on what the member's object holds, round by round.
   if (GoesThroughLateMember(note)) {
-    lateFlows_.push_back(number);
+    lateFlows_.emplace_back(number, heads_[number]);
     return;
   }
   for (const Route& route : routes) {

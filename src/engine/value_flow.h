@@ -331,15 +331,15 @@ class ValueFlow {
   /// By declared type, and whether a control has it, what a definition that is no holder gives.
   std::unordered_map<std::uint64_t, Source> fixedByType_;
   std::vector<Edge> edges_;
-  /// By flow note.
+  /// By flow note, until the notes are compiled.
   std::vector<NoteHeads> heads_;
   std::vector<std::optional<Source>> early_;
   /// By member use, until the notes are compiled.
   std::vector<std::optional<Source>> earlyUses_;
   /// By group of notes, until the notes are compiled.
   std::vector<RoutedGroup> routed_;
-  /// The flow notes through members bound late, by number.
-  std::vector<std::size_t> lateFlows_;
+  /// The flow notes through members bound late, by number, with their heads.
+  std::vector<std::pair<std::size_t, NoteHeads>> lateFlows_;
   std::vector<UsePlan> plans_;
   /// Where UseValue puts together what a candidate gives, kept from one use to the next.
   mutable ObjectSet useScratch_;
