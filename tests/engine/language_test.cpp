@@ -1,7 +1,9 @@
 #include "engine/language.h"
 
 #include "engine/engine_fixture.h"
+#include "engine/keyword_table.h"
 #include "engine/run_failure.h"
+#include "engine/token.h"
 
 namespace quilmar {
 namespace {
@@ -67,6 +69,38 @@ TEST_F(LanguageSettings, TheShippedOnesKeepTheSteeringKeywordsOutOfTheDialogsRea
     EXPECT_THAT(keyword.Code, testing::AnyOf(Code::Tracked, Code::Ignored)) << keyword.Text;
     EXPECT_EQ(alone[KeywordRow{}].Meaning, Meaning::None) << keyword.Text;
   }
+}
+
+TEST(KeywordTable, ACursorThatEndsBeforeItsLineMatchesAsIfTheLineEndedThere) {
+  const KeywordTable table({{"ERROR", Code::Tracked},
+                            {"ON", Code::Tracked},
+                            {"ON ERROR GOTO", Code::Tracked},
+                            {"PRINT", Code::Tracked}});
+  const auto words = [](std::vector<std::pair<std::string_view, TokenKind>> spec) {
+    std::vector<Token> line;
+    for (const auto& [text, kind] : spec) line.push_back({.Text = text, .Kind = kind});
+    return line;
+  };
+  using enum TokenKind;
+  std::vector<Token> onError = words({{"On", Word}, {"Error", Word}, {"GoTo", Word}, {"x", Word}});
+  std::vector<Token> member = words({{"Print", Word}, {"Error", Word}, {"Number", Member}});
+  table.Annotate(onError);
+  table.Annotate(member);
+  // The words of the match, by where the cursor begins and how many tokens it holds; 0 for none.
+  const auto match = [&](const std::vector<Token>& line, std::size_t begin, std::size_t size) {
+    const auto found = table.Match(TokenCursor(std::span(line).subspan(begin, size)));
+    return found ? table[found->Row].Text + "/" + std::to_string(found->Words) : "-";
+  };
+  EXPECT_EQ(match(onError, 0, 4), "ON ERROR GOTO/3");
+  EXPECT_EQ(match(onError, 0, 3), "ON ERROR GOTO/3");
+  // The phrase of its line does not fit.
+  EXPECT_EQ(match(onError, 0, 2), "ON/1");
+  EXPECT_EQ(match(onError, 1, 1), "ERROR/1");
+  EXPECT_EQ(match(onError, 3, 1), "-");
+  // A member behind a word makes a name of it, unless the member lies beyond the cursor's end.
+  EXPECT_EQ(match(member, 1, 2), "-");
+  EXPECT_EQ(match(member, 1, 1), "ERROR/1");
+  EXPECT_EQ(match(member, 0, 2), "PRINT/1");
 }
 
 }  // namespace
