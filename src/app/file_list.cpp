@@ -21,9 +21,11 @@ std::size_t EndingOf(const Path& file, const std::array<std::string_view, Count>
 }  // namespace
 
 void FileList::LoadFileList(const std::vector<Path>& files) {
+  FileLocator locator;
   for (const Path& file : files) {
-    for (Path& source : SourceFilesOf(FullPathName(file))) {
-      if (identities_.insert(FileIdentity(source)).second) entries_.push_back(std::move(source));
+    for (Path& source : SourceFilesOf(locator.FullName(file))) {
+      if (identities_.insert(locator.Identity(source)).second)
+        entries_.push_back(std::move(source));
     }
   }
 }
@@ -50,7 +52,8 @@ void FileList::Remove(const std::vector<Path>& files) {
   std::erase_if(entries_, [&](const Path& entry) { return unwanted.contains(entry); });
 
   identities_.clear();
-  for (const Path& entry : entries_) identities_.insert(FileIdentity(entry));
+  FileLocator locator;
+  for (const Path& entry : entries_) identities_.insert(locator.Identity(entry));
 
   // A project's switches must not outlive the last of its files.
   if (entries_.empty()) Clear();

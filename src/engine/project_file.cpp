@@ -75,12 +75,12 @@ class ProjectReader {
       const std::string_view name =
           Unquoted(*After(startup ? "StartupProject=" : "Project=", line));
       if (RefusedForNul(name, line)) continue;
-      const Path project = LocateFile(path.parent_path(), name);
+      const Path project = locator_.Locate(path.parent_path(), name);
       if (!FileExists(project)) {
         prompts_.Message("unidentified :" + project.string());
         continue;
       }
-      const std::string identity = FileIdentity(project);
+      const std::string identity = locator_.Identity(project);
       if ((startup ? asMember : asStartup).contains(identity)) continue;
       (startup ? asStartup : asMember).insert(identity);
       ReadProject(project);
@@ -111,7 +111,7 @@ class ProjectReader {
     } else if (const auto assignments = After("CondComp=", line)) {
       AddSwitches(Unquoted(*assignments));
     } else if (const auto name = MemberName(line); name && !RefusedForNul(Unquoted(*name), line)) {
-      AddMember(LocateFile(folder, Unquoted(*name)), line);
+      AddMember(locator_.Locate(folder, Unquoted(*name)), line);
     }
   }
 
@@ -151,7 +151,7 @@ class ProjectReader {
     if (!FileExists(path)) {
       prompts_.Message("not identified:" + path.string() + "\r\n" + AnsiToUtf8(line) +
                        "\r\nSelection length=" + std::to_string(line.size()));
-    } else if (listed_.insert(FileIdentity(path)).second) {
+    } else if (listed_.insert(locator_.Identity(path)).second) {
       files_.push_back(path);
     }
     if (isComponent_) info_.ComponentFiles.push_back(path);
@@ -161,6 +161,8 @@ class ProjectReader {
   Prompts& prompts_;
   std::vector<Path> files_;
   std::unordered_set<std::string> listed_;
+  /// A project names most of its files in a few folders.
+  FileLocator locator_;
   bool isComponent_ = false;
 };
 

@@ -86,12 +86,13 @@ void BuildMemIndex(RunTables& tables) {
 /// The exposed classes and controls of a component are what its clients call.
 void NoteClients(const RunTables& tables, const ProjectInfo& project, PassNotes& notes) {
   if (project.ComponentFiles.empty()) return;
+  FileLocator locator;
   std::unordered_set<std::string> components;
-  for (const Path& file : project.ComponentFiles) components.insert(FileIdentity(file));
+  for (const Path& file : project.ComponentFiles) components.insert(locator.Identity(file));
   for (ModuleIndex module = 0; module < std::ssize(notes.Modules); ++module) {
     ModuleNotes& notesOfModule = notes.Modules[module];
     notesOfModule.ServesClients =
-        notesOfModule.IsExposed && components.contains(FileIdentity(tables.FilePaths[module]));
+        notesOfModule.IsExposed && components.contains(locator.Identity(tables.FilePaths[module]));
   }
 }
 

@@ -26,7 +26,7 @@ std::size_t FileNameStart(std::string_view path) {
 /// any length is followed in time linear in its length.
 class Walk {
  public:
-  explicit Walk(Path folder) : found_(std::move(folder)) {}
+  Walk(Path folder, FileLocator& locator) : found_(std::move(folder)), locator_(locator) {}
 
   /// Where the walk stands on the disk: the last folder or file that exists.
   const Path& Found() const { return found_; }
@@ -37,7 +37,7 @@ class Walk {
     if (name.empty() || name == ".") return;
     if (name == "..") {
       Up();
-    } else if (std::error_code error; OnDisk() && fs::exists(found_ / name, error)) {
+    } else if (OnDisk() && locator_.Exists(found_ / name)) {
       found_ /= name;
     } else {
       below_.push_back(beyond_.size());
@@ -65,6 +65,7 @@ class Walk {
   }
 
   Path found_;
+  FileLocator& locator_;
   /// The names below `found_` that exist nowhere, joined by separators.
   std::string beyond_;
   /// How long `beyond_` was before each of those names.
@@ -79,24 +80,6 @@ std::string Folded(std::string name) {
     if (c >= 'a' && c <= 'z') c = ToUpper(c);
   }
   return name;
-}
-
-/// A project file spells its names in the code page, whereas the disk usually has them in UTF-8.
-std::string NameOnDisk(const Path& folder, const std::string& written) {
-  std::string converted = AnsiToUtf8(written);
-  std::error_code ignored;
-  if (fs::exists(folder / written, ignored)) return written;
-  if (converted != written && fs::exists(folder / converted, ignored)) return converted;
-
-  const std::string foldedWritten = Folded(written);
-  const std::string foldedConverted = Folded(converted);
-  std::optional<std::string> best;
-  for (const std::string& name : NamesIn(folder)) {
-    const std::string folded = Folded(name);
-    if (folded != foldedWritten && folded != foldedConverted) continue;
-    if (!best || name < *best) best = name;
-  }
-  return best.value_or(written);
 }
 
 bool NamesDriveOrServer(std::string_view name) {
@@ -128,28 +111,14 @@ std::string FileNameOf(const Path& path) {
   return path.native().substr(FileNameStart(path.native()));
 }
 
-Path FullPathName(const Path& path) {
-  std::error_code error;
-  const Path absolute = fs::absolute(path, error);
-  if (error) return path;
-  Walk walk(absolute.root_path());
-  for (const Path& component : absolute.relative_path()) walk.Step(component.native());
-  return std::move(walk).Result();
-}
+Path FullPathName(const Path& path) { return FileLocator().FullName(path); }
 
 bool HasExtension(const Path& path, std::string_view extension) {
   return EndsWithNoCase(path.native(), extension);
 }
 
 Path LocateFile(const Path& folder, std::string_view name) {
-  if (NamesDriveOrServer(name)) return name;
-  const bool rooted = !name.empty() && Contains(Separators, name.front());
-  Walk walk(rooted ? Path("/") : FullPathName(folder / "."));
-  while (!name.empty()) {
-    const std::string component(TakeField(name, Separators));
-    walk.Step(walk.OnDisk() ? NameOnDisk(walk.Found(), component) : component);
-  }
-  return std::move(walk).Result();
+  return FileLocator().Locate(folder, name);
 }
 
 std::vector<std::string> NamesIn(const Path& folder) {
@@ -162,11 +131,69 @@ std::vector<std::string> NamesIn(const Path& folder) {
   return names;
 }
 
-std::string FileIdentity(const Path& path) {
-  const Path full = FullPathName(path);
+std::string FileIdentity(const Path& path) { return FileLocator().Identity(path); }
+
+Path FileLocator::Locate(const Path& folder, std::string_view name) {
+  if (NamesDriveOrServer(name)) return name;
+  const bool rooted = !name.empty() && Contains(Separators, name.front());
+  Walk walk(rooted ? Path("/") : FullName(folder / "."), *this);
+  while (!name.empty()) {
+    const std::string component(TakeField(name, Separators));
+    walk.Step(walk.OnDisk() ? NameOnDisk(walk.Found(), component) : component);
+  }
+  return std::move(walk).Result();
+}
+
+std::string FileLocator::Identity(const Path& path) {
+  const Path full = FullName(path);
   std::error_code error;
+  // A file that is no link is where its folder is, once the folder's links are resolved.
+  if (full.has_filename() && Exists(full) && !fs::is_symlink(full, error) && !error) {
+    const auto [entry, isNew] = canonical_.try_emplace(full.parent_path().native());
+    if (isNew) {
+      entry->second = fs::canonical(full.parent_path(), error);
+      if (error) entry->second.clear();
+    }
+    if (!entry->second.empty()) return entry->second / full.filename();
+  }
   const Path resolved = fs::weakly_canonical(full, error);
   return error ? full : resolved;
+}
+
+Path FileLocator::FullName(const Path& path) {
+  std::error_code error;
+  const Path absolute = fs::absolute(path, error);
+  if (error) return path;
+  Walk walk(absolute.root_path(), *this);
+  for (const Path& component : absolute.relative_path()) walk.Step(component.native());
+  return std::move(walk).Result();
+}
+
+bool FileLocator::Exists(const Path& path) {
+  const auto [entry, isNew] = exists_.try_emplace(path.native());
+  if (isNew) {
+    std::error_code ignored;
+    entry->second = fs::exists(path, ignored);
+  }
+  return entry->second;
+}
+
+std::string FileLocator::NameOnDisk(const Path& folder, const std::string& written) {
+  std::string converted = AnsiToUtf8(written);
+  if (Exists(folder / written)) return written;
+  if (converted != written && Exists(folder / converted)) return converted;
+
+  const auto [entry, isNew] = names_.try_emplace(folder.native());
+  if (isNew) entry->second = NamesIn(folder);
+  const std::string foldedWritten = Folded(written);
+  const std::string foldedConverted = Folded(converted);
+  std::optional<std::string> best;
+  for (const std::string& name : entry->second) {
+    const std::string folded = Folded(name);
+    if (folded != foldedWritten && folded != foldedConverted) continue;
+    if (!best || name < *best) best = name;
+  }
+  return best.value_or(written);
 }
 
 }  // namespace quilmar

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quilmar {
@@ -37,5 +38,29 @@ std::vector<std::string> NamesIn(const Path& folder);
 
 /// The same for every spelling of one file's path, and different for different files.
 std::string FileIdentity(const Path& path);
+
+/// Locates the files that one list names, such as a project, and tells them apart, as
+/// `LocateFile` and `FileIdentity` do. It keeps what it has seen of the disk, since most files of
+/// a list share a few folders; what changes there meanwhile it does not see.
+class FileLocator {
+ public:
+  Path Locate(const Path& folder, std::string_view name);
+  std::string Identity(const Path& path);
+  /// `path` made absolute, without "." and ".." components.
+  Path FullName(const Path& path);
+
+  /// Whether something is there, as it was when first asked.
+  bool Exists(const Path& path);
+
+ private:
+  /// A project file spells its names in the code page, whereas the disk usually has them in
+  /// UTF-8.
+  std::string NameOnDisk(const Path& folder, const std::string& written);
+
+  std::unordered_map<std::string, bool> exists_;
+  std::unordered_map<std::string, std::vector<std::string>> names_;
+  /// By folder, the folder with its links resolved, or empty where that failed.
+  std::unordered_map<std::string, Path> canonical_;
+};
 
 }  // namespace quilmar
