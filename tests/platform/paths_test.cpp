@@ -77,5 +77,24 @@ TEST(Paths, IdentitySeesThroughLinksButNotLetterCase) {
   EXPECT_NE(FileIdentity(folder.Write("src/A.bas", "")), FileIdentity(file));
 }
 
+TEST(Paths, ALocatorThatKeepsWhatItSawFindsWhatFreshLookupsFind) {
+  const TempFolder folder;
+  const Path file = folder.Write("real/Forms/Main.frm", "");
+  folder.Write("real/Forms/main.FRM", "");
+  folder.Write("real/Lib/Util.bas", "");
+  std::filesystem::create_directory_symlink(folder / "real", folder / "link");
+  std::filesystem::create_symlink(file, folder / "real/Lib/Alias.frm");
+  FileLocator locator;
+  for (const char* name : {"Forms\\MAIN.frm", "forms\\main.frm", "..\\real\\LIB\\util.bas",
+                           "Lib\\Alias.frm", "Lib\\Gone.bas", "Forms\\MAIN.frm"}) {
+    for (const char* from : {"real", "link"}) {
+      const Path found = locator.Locate(folder / from, name);
+      EXPECT_EQ(found, LocateFile(folder / from, name)) << from << " " << name;
+      EXPECT_EQ(locator.Identity(found), FileIdentity(found)) << from << " " << name;
+    }
+  }
+  EXPECT_EQ(locator.Identity(folder / "link/Lib/Alias.frm"), locator.Identity(file));
+}
+
 }  // namespace
 }  // namespace quilmar
