@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include "core/ordered_work.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/strings.h"
@@ -26,6 +27,8 @@ constexpr int AsDrawn = Qt::TextSingleLine | Qt::TextExpandTabs | Qt::TextInclud
 
 /// Only these rows are measured as they are drawn; the others are ranked by an estimate.
 constexpr int MeasuredRows = 16;
+/// The rows of a long listing are estimated in groups of this many, side by side.
+constexpr int RowsPerGroup = 16384;
 
 const clsAnsiBuffer& NoText() {
   static const clsAnsiBuffer Empty;
@@ -270,15 +273,21 @@ int BufferView::WidestRow() {
   widest_ = wanted;
 
   const WidthEstimate estimate(font());
-  std::vector<std::pair<double, int>> rows;
-  rows.reserve(buffer_->ListCount());
-  // A row's number, its mark and its line are measured in turn, so that no row is copied.
-  for (int row = 0; row < buffer_->ListCount(); ++row) {
-    double x = lineNumbers_ ? estimate.Of(ZeroPadded(row) + ' ') : 0;
-    const int line = buffer_->AbsIndex(row);
-    if (buffer_->Deleted(line)) x = estimate.Of(clsAnsiBuffer::DeletedMark, x);
-    rows.emplace_back(estimate.Of(buffer_->Line(line), x), row);
-  }
+  const int count = buffer_->ListCount();
+  std::vector<std::pair<double, int>> rows(count);
+  // A row's number, its mark and its line are measured in turn, so that no row is copied. The
+  // groups only read the buffer, and each fills its own rows.
+  const int groups = (count + RowsPerGroup - 1) / RowsPerGroup;
+  OrderedWork work(groups, MachineWorkers(), [&](int group, const std::atomic<bool>& /*stopped*/) {
+    const int end = std::min(count, (group + 1) * RowsPerGroup);
+    for (int row = group * RowsPerGroup; row < end; ++row) {
+      double x = lineNumbers_ ? estimate.Of(ZeroPadded(row) + ' ') : 0;
+      const int line = buffer_->AbsIndex(row);
+      if (buffer_->Deleted(line)) x = estimate.Of(clsAnsiBuffer::DeletedMark, x);
+      rows[row] = {estimate.Of(buffer_->Line(line), x), row};
+    }
+  });
+  for (int group = 0; group < groups; ++group) work.Await(group);
   const auto ranked = rows.begin() + std::min<std::ptrdiff_t>(MeasuredRows + 1, std::ssize(rows));
   std::partial_sort(rows.begin(), ranked, rows.end(), std::greater());
 
