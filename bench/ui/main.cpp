@@ -75,12 +75,17 @@ void TimeRuns(Driver& driver, WatchedPrompts& prompts) {
   const double wait = watch->LongestWait();
   const int halfWay = watch->Pauses() / 2;
 
-  driver.LeaveBrowser();
-  watch.emplace(RunCancelButton, halfWay);
+  // A run looks for events every few milliseconds, so one may end before the pause halfway
+  // through the last; then Cancel is pressed in the first pause of the next.
   std::optional<double> stopping;
-  prompts.OnCancelled = [&] { stopping = watch->SecondsSincePress(); };
-  driver.Click(GoButton);
-  prompts.OnCancelled = {};
+  for (const int pressAt : {halfWay, 0}) {
+    driver.LeaveBrowser();
+    watch.emplace(RunCancelButton, pressAt);
+    prompts.OnCancelled = [&] { stopping = watch->SecondsSincePress(); };
+    driver.Click(GoButton);
+    prompts.OnCancelled = {};
+    if (stopping) break;
+  }
   if (!stopping) throw std::runtime_error("the run was not cancelled");
   PrintRow("CANCEL in a run", 1, CancelTiming(wait, *stopping));
 }

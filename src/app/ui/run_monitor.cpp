@@ -12,12 +12,16 @@ namespace quilmar {
 namespace {
 
 constexpr std::chrono::milliseconds FrameTime{33};
+/// How long a press of Cancel may wait to be seen. A run asks far more often, and looking for
+/// events every time would cost it a tenth of its time.
+constexpr std::chrono::milliseconds EventTime{2};
 
 }  // namespace
 
 void RunMonitor::Reset() {
   undrawn_ = {};
   nextFrame_ = {};
+  nextEvents_ = {};
   stop_ = StopRequest::None;
 }
 
@@ -46,7 +50,10 @@ void RunMonitor::UpdateBar(int percent, const std::string& message) {
 
 StopRequest RunMonitor::Poll() {
   DrawIfDue();
-  QCoreApplication::processEvents();
+  if (nextEvents_.hasExpired()) {
+    QCoreApplication::processEvents();
+    nextEvents_.setRemainingTime(EventTime);
+  }
   return stop_;
 }
 

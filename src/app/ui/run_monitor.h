@@ -49,6 +49,7 @@ class RunMonitor : public RunObserver {
   StatusBar& statusBar_;
   Undrawn undrawn_;
   QDeadlineTimer nextFrame_;
+  QDeadlineTimer nextEvents_;
   StopRequest stop_ = StopRequest::None;
 };
 

@@ -24,9 +24,10 @@ using testing::Not;
 class Runs : public WindowTest {
  protected:
   /// Presses Go on a project long enough to be interrupted, and does `action` in the middle of it.
+  /// The run looks for events every few milliseconds, so it has to take a good many of those.
   void GoAnd(const std::function<void()>& action) {
     std::string source = "Attribute VB_Name = \"Main\"\nPublic early\n";
-    for (int line = 0; line < 1000; ++line) source += "Public filler\n";
+    for (int line = 0; line < 100000; ++line) source += "Public filler\n";
     Work.Write("Main.bas", source + "Public late\n");
     StartAtSwitchesPage();
     QTimer atEachPause;
