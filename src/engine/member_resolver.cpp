@@ -96,8 +96,9 @@ StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
   const std::vector<int> starts = GroupStarts();
   const auto groups = static_cast<int>(starts.size());
   std::vector<LinkGroup> found(groups);
+  // A single run is looked up on this thread: no other could start it sooner.
   OrderedWork work(
-      groups, workers_,
+      groups, groups > 1 ? workers_ : 1,
       [&](int group, const std::atomic<bool>& /*stopped*/) {
         const int end =
             group + 1 < groups ? starts[group + 1] : static_cast<int>(notes_.Members.size());

@@ -18,8 +18,8 @@ constexpr int MaxRounds = 200;
 constexpr int StepsBetweenPolls = 2048;
 /// The heads of this many flow notes, or the sources of so many member uses, are worked out
 /// together, on one worker.
-constexpr std::size_t NotesPerGroup = 4096;
-constexpr std::size_t UsesPerGroup = 8192;
+constexpr std::size_t NotesPerGroup = 1024;
+constexpr std::size_t UsesPerGroup = 2048;
 
 std::uint64_t Key(ElementId element, int index) {
   return static_cast<std::uint64_t>(element) << 32 | static_cast<std::uint32_t>(index);
