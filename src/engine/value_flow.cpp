@@ -441,6 +441,11 @@ void ValueFlow::FindNamesCalledFromOutside() {
                               [&](const Occurrence& each) { return each.Usage == given; }))
         calledFromOutside_.insert(&tables_.Names[element.Identity]);
     }
+    // A member, as in AddressOf Module.Routine, keeps its context aside until the end.
+    for (const StoredValue& stored : notes_.StoredValues) {
+      if (stored.Usage == given)
+        calledFromOutside_.insert(&tables_.NameOf(stored.Occurrence.Element));
+    }
   }
 }
 
@@ -934,6 +939,9 @@ void ValueFlow::RouteFlow(const FlowNote& note, const NoteHeads& heads, CalleeMe
           if (undeclared)
             routes.push_back({.Kind = Route::Kind::FromIfWritten, .To = Library, .From = given});
         } else if (record.Code == Code::External) {
+          // What a Declare is given escapes, as to any code outside the project, which may hand
+          // it back, to a callback say; and its address is in memory.
+          ofValue(Library);
           ofValue(Memory);
           if (variable) from(Source::Kind::Memory, *variable);
         } else if (record.Entity == Entity::Event) {
@@ -1248,6 +1256,7 @@ void ValueFlow::ApplyFlow(const FlowNote& note, const NoteHeads& heads) {
             if (IsUndeclared(note.Value, heads)) Escape(holders_[*parameter].Objects);
           }
         } else if (callee.Code == Code::External) {
+          Escape(value);
           EscapeToMemory(value);
           if (variable) Grow(*variable, FromMemory());
         } else if (callee.Entity == Entity::Event) {
