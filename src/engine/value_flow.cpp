@@ -359,10 +359,7 @@ void ValueFlow::FindHolders() {
   // values where the run does not see it.
   std::vector<bool> followed(count, false);
   for (const RoutineNote& routine : notes_.Routines) {
-    for (const DefinitionRef parameter : routine.Parameters) {
-      followed[firstDefinition_[static_cast<std::size_t>(parameter.Element)] +
-               static_cast<std::size_t>(parameter.Index)] = true;
-    }
+    for (const DefinitionRef parameter : routine.Parameters) followed[Flat(parameter)] = true;
   }
   // Most names are of numbers and strings, whose values need no looking up.
   givers_.assign(tables_.Names.Count(), 0);
@@ -411,16 +408,25 @@ ValueFlow::HolderId ValueFlow::AddHolder(DefinitionRef definition, const Definit
   }
   const auto id = static_cast<HolderId>(holders_.size());
   holders_.push_back(std::move(holder));
-  holderIds_[firstDefinition_[static_cast<std::size_t>(definition.Element)] +
-             static_cast<std::size_t>(definition.Index)] = id;
+  holderIds_[Flat(definition)] = id;
   return id;
 }
 
+std::size_t ValueFlow::Flat(DefinitionRef definition) const {
+  return firstDefinition_[static_cast<std::size_t>(definition.Element)] +
+         static_cast<std::size_t>(definition.Index);
+}
+
 std::optional<ValueFlow::HolderId> ValueFlow::HolderOf(DefinitionRef definition) const {
-  const HolderId id = holderIds_[firstDefinition_[static_cast<std::size_t>(definition.Element)] +
-                                 static_cast<std::size_t>(definition.Index)];
+  const HolderId id = holderIds_[Flat(definition)];
   if (id < 0) return std::nullopt;
   return id;
+}
+
+std::span<const DefinitionRef> ValueFlow::ParametersOf(DefinitionRef routine) const {
+  const auto found = routines_.find(Key(routine));
+  if (found == routines_.end()) return {};
+  return found->second->Parameters;
 }
 
 void ValueFlow::FindNamesCalledFromOutside() {
@@ -496,10 +502,8 @@ void ValueFlow::OpenToInactiveCode() {
     const bool isResult = record.Entity == Entity::Function || record.Entity == Entity::PropertyGet;
     const auto holder = HolderOf(definition);
     if (holder && (!isResult || mayBeResult)) Grow(*holder, any_);
-    if (const auto found = routines_.find(Key(definition)); found != routines_.end()) {
-      for (const DefinitionRef parameter : found->second->Parameters) {
-        if (const auto each = HolderOf(parameter)) Grow(*each, any_);
-      }
+    for (const DefinitionRef parameter : ParametersOf(definition)) {
+      if (const auto each = HolderOf(parameter)) Grow(*each, any_);
     }
   };
   std::unordered_set<const NameRecord*> members;
@@ -597,9 +601,9 @@ std::optional<ValueFlow::HolderId> ValueFlow::ParameterFor(DefinitionRef routine
 }
 
 std::optional<ValueFlow::HolderId> ValueFlow::ValueParameter(DefinitionRef property) const {
-  const auto found = routines_.find(Key(property));
-  if (found == routines_.end() || found->second->Parameters.empty()) return std::nullopt;
-  return HolderOf(found->second->Parameters.back());
+  const std::span<const DefinitionRef> parameters = ParametersOf(property);
+  if (parameters.empty()) return std::nullopt;
+  return HolderOf(parameters.back());
 }
 
 bool ValueFlow::Round() {
@@ -626,19 +630,11 @@ bool ValueFlow::Round() {
     if (edge.AsItems) stamp = std::max(stamp, escapedStamp_);
     if (stamp <= edge.Seen) continue;
     edge.Seen = stamp;
-    const ObjectSet* value = &Evaluate(edge.From, scratch);
-    if (edge.AsItems && value->Has(atoms_.Foreign())) {
-      if (value != &scratch) scratch = *value;
-      scratch.Add(escaped_);
-      value = &scratch;
-    }
-    switch (edge.To) {
-      case Edge::Sink::Holder: Grow(edge.Holder, *value); break;
-      case Edge::Sink::Library: Escape(*value); break;
-      case Edge::Sink::Memory: EscapeToMemory(*value); break;
-    }
+    Deliver(Evaluate(edge.From, scratch), edge.To, edge.Holder, edge.AsItems);
   }
-  for (const auto& [note, heads] : lateFlows_) ApplyFlow(notes_.Flows[note], heads);
+  // What the late members' objects hold does not change within the round.
+  CalleeMemo callee;
+  for (const auto& [note, heads] : lateFlows_) ApplyFlow(notes_.Flows[note], heads, callee);
   EscapeFromModules();
   return grown_;
 }
@@ -894,11 +890,9 @@ void ValueFlow::RouteFlow(const FlowNote& note, const NoteHeads& heads, CalleeMe
       return;
     case FlowKind::UnknownArguments:
       for (const DefinitionRef routine : TargetsOf(note, heads).Definitions) {
-        if (const auto found = routines_.find(Key(routine)); found != routines_.end()) {
-          for (const DefinitionRef parameter : found->second->Parameters) {
-            if (const auto holder = HolderOf(parameter))
-              routes.push_back({.Kind = Route::Kind::Opens, .Holder = *holder});
-          }
+        for (const DefinitionRef parameter : ParametersOf(routine)) {
+          if (const auto holder = HolderOf(parameter))
+            routes.push_back({.Kind = Route::Kind::Opens, .Holder = *holder});
         }
       }
       return;
@@ -1221,64 +1215,38 @@ std::optional<ValueFlow::HolderId> ValueFlow::WholeVariable(const ValueNote& val
   return heads.Value ? HolderOf(*heads.Value) : std::nullopt;
 }
 
-void ValueFlow::ApplyFlow(const FlowNote& note, const NoteHeads& heads) {
-  ObjectSet value = ValueOf(note.Value, heads);
-  switch (note.Kind) {
-    // These have no target, and are compiled.
-    case FlowKind::Escape:
-    case FlowKind::Expose:
-    case FlowKind::Pin: return;
-    case FlowKind::UnknownArguments: OpenParameters(TargetsOf(note, heads)); return;
-    case FlowKind::Each:
-      if (value.Has(atoms_.Foreign())) value.Add(escaped_);
-      [[fallthrough]];
-    case FlowKind::Assign: {
-      const Targets targets = TargetsOf(note, heads);
-      for (const DefinitionRef target : targets.Definitions) {
-        const std::optional<HolderId> sink = SinkOf(target);
-        if (sink) Grow(*sink, value);
-      }
-      if (targets.Outside) Escape(value);
-      if (targets.Container && EqualsNoCase(tables_.MemTable[note.Target.Element].Name, "Item"))
-        Grow(*targets.Container, value);
-      return;
+void ValueFlow::ApplyFlow(const FlowNote& note, const NoteHeads& heads, CalleeMemo& callee) {
+  lateRoutes_.clear();
+  RouteFlow(note, heads, callee, lateRoutes_);
+  const ObjectSet value = ValueOf(note.Value, heads);
+  ObjectSet scratch;
+  for (const Route& route : lateRoutes_) {
+    switch (route.Kind) {
+      case Route::Kind::OfValue: Deliver(value, route.To, route.Holder, route.AsItems); break;
+      case Route::Kind::FromIfWritten:
+        if (!written_[route.From.Index]) break;
+        [[fallthrough]];
+      case Route::Kind::From:
+        Deliver(Evaluate(route.From, scratch), route.To, route.Holder, route.AsItems);
+        break;
+      case Route::Kind::Opens: Grow(route.Holder, any_); break;
     }
-    case FlowKind::Argument: {
-      const Targets targets = TargetsOf(note, heads);
-      const std::optional<HolderId> variable = WholeVariable(note.Value, heads);
-      for (const DefinitionRef target : targets.Definitions) {
-        const Definition& callee = tables_[target];
-        if (const auto parameter = ParameterFor(target, note.Position, note.Named)) {
-          Grow(*parameter, value);
-          // What the routine puts into a parameter passed by reference comes back.
-          if (written_[*parameter]) {
-            if (variable) Grow(*variable, holders_[*parameter].Objects);
-            if (IsUndeclared(note.Value, heads)) Escape(holders_[*parameter].Objects);
-          }
-        } else if (callee.Code == Code::External) {
-          Escape(value);
-          EscapeToMemory(value);
-          if (variable) Grow(*variable, FromMemory());
-        } else if (callee.Entity == Entity::Event) {
-          const auto handlers = handlers_.find(Key(target));
-          if (handlers == handlers_.end()) continue;
-          for (const RoutineNote* handler : handlers->second) {
-            if (note.Position >= std::ssize(handler->Parameters)) continue;
-            if (const auto holder = HolderOf(handler->Parameters[note.Position]))
-              Grow(*holder, value);
-          }
-          // Clients of a component may handle it too.
-          if (notes_.Modules[tables_.ModuleOf(callee.Line)].ServesClients) Escape(value);
-        }
-      }
-      if (targets.Outside) {
-        Escape(value);
-        if (variable) Grow(*variable, EscapedAndForeign());
-      }
-      if (targets.Container && EqualsNoCase(tables_.MemTable[note.Target.Element].Name, "Add"))
-        Grow(*targets.Container, value);
-      return;
-    }
+  }
+}
+
+void ValueFlow::Deliver(const ObjectSet& objects, Edge::Sink to, HolderId holder, bool asItems) {
+  const ObjectSet* given = &objects;
+  ObjectSet items;
+  // For Each takes out of a container that the project does not define what was put into it.
+  if (asItems && objects.Has(atoms_.Foreign())) {
+    items = objects;
+    items.Add(escaped_);
+    given = &items;
+  }
+  switch (to) {
+    case Edge::Sink::Holder: Grow(holder, *given); break;
+    case Edge::Sink::Library: Escape(*given); break;
+    case Edge::Sink::Memory: EscapeToMemory(*given); break;
   }
 }
 
@@ -1287,16 +1255,6 @@ std::optional<ValueFlow::HolderId> ValueFlow::SinkOf(DefinitionRef target) const
   const Entity entity = tables_[target].Entity;
   if (entity == Entity::PropertyLet || entity == Entity::PropertySet) return ValueParameter(target);
   return HolderOf(target);
-}
-
-void ValueFlow::OpenParameters(const Targets& targets) {
-  for (const DefinitionRef routine : targets.Definitions) {
-    if (const auto found = routines_.find(Key(routine)); found != routines_.end()) {
-      for (const DefinitionRef parameter : found->second->Parameters) {
-        if (const auto holder = HolderOf(parameter)) Grow(*holder, any_);
-      }
-    }
-  }
 }
 
 void ValueFlow::EscapeFromModules() {
@@ -1310,10 +1268,8 @@ void ValueFlow::EscapeFromModules() {
     const ObjectSet given = toLibrary ? EscapedAndForeign() : FromMemory();
     for (const DefinitionRef member : publics_[module]) {
       if (const auto holder = HolderOf(member)) Grow(*holder, given);
-      if (const auto found = routines_.find(Key(member)); found != routines_.end()) {
-        for (const DefinitionRef parameter : found->second->Parameters) {
-          if (const auto holder = HolderOf(parameter)) Grow(*holder, given);
-        }
+      for (const DefinitionRef parameter : ParametersOf(member)) {
+        if (const auto holder = HolderOf(parameter)) Grow(*holder, given);
       }
       if (toLibrary) {
         Escape(ValueOf(member, false));

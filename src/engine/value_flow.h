@@ -100,6 +100,10 @@ class ValueFlow {
   void FindHandlers();
   HolderId AddHolder(DefinitionRef definition, const Definition& record);
   std::optional<HolderId> HolderOf(DefinitionRef definition) const;
+  /// Its place among all definitions, by which `holderIds_` goes.
+  std::size_t Flat(DefinitionRef definition) const;
+  /// Those of a routine that the notes know; none of another.
+  std::span<const DefinitionRef> ParametersOf(DefinitionRef routine) const;
   /// The parameter that an argument at `position`, or named so, goes to.
   std::optional<HolderId> ParameterFor(DefinitionRef routine, int position,
                                        std::optional<NameId> named) const;
@@ -192,7 +196,10 @@ class ValueFlow {
   // One round over everything.
   bool Round();
   void ValueUses();
-  void ApplyFlow(const FlowNote& note, const NoteHeads& heads);
+  /// Takes a note through a member bound late along the routes that it has in this round.
+  void ApplyFlow(const FlowNote& note, const NoteHeads& heads, CalleeMemo& callee);
+  /// Puts what a source gives where an edge or a route goes.
+  void Deliver(const ObjectSet& objects, Edge::Sink to, HolderId holder, bool asItems);
   void EscapeFromModules();
 
   /// What a definition gives where it is read; `indexed` when arguments follow it.
@@ -253,8 +260,6 @@ class ValueFlow {
 
   /// Where an assignment to `target` puts the value.
   std::optional<HolderId> SinkOf(DefinitionRef target) const;
-  /// For a call whose arguments cannot be told apart.
-  void OpenParameters(const Targets& targets);
   /// The holder that a plain variable names, as an argument that a routine can write.
   std::optional<HolderId> WholeVariable(const ValueNote& value, const NoteHeads& heads) const;
   /// Whether it is a plain name that nothing declares.
@@ -338,8 +343,10 @@ class ValueFlow {
   std::vector<std::optional<Source>> earlyUses_;
   /// By group of notes, until the notes are compiled.
   std::vector<RoutedGroup> routed_;
-  /// The flow notes through members bound late, by number, with their heads.
+  /// The flow notes through members bound late, by number, with their heads; and the routes of
+  /// the one taken last, kept for their room.
   std::vector<std::pair<std::size_t, NoteHeads>> lateFlows_;
+  std::vector<Route> lateRoutes_;
   std::vector<UsePlan> plans_;
   /// Where UseValue puts together what a candidate gives, kept from one use to the next.
   mutable ObjectSet useScratch_;
