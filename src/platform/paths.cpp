@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -18,6 +19,20 @@ constexpr std::string_view Separators = "\\/";
 std::size_t FileNameStart(std::string_view path) {
   const std::size_t separator = path.find_last_of(Separators);
   return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+/// Whether `path` is absolute, without "." and ".." components, empty ones or a separator at its
+/// end, so that making it full leaves it as it is.
+bool IsPlainFullName(std::string_view path) {
+  if (!path.starts_with('/')) return false;
+  if (path == "/") return true;
+  for (std::size_t at = 0; at != std::string_view::npos;) {
+    const std::size_t next = path.find('/', at + 1);
+    const std::string_view component = path.substr(at + 1, next - std::min(next, at + 1));
+    if (component.empty() || component == "." || component == "..") return false;
+    at = next;
+  }
+  return true;
 }
 
 /// Follows a path component by component from an absolute folder: on the disk for as long as what
@@ -161,6 +176,8 @@ std::string FileLocator::Identity(const Path& path) {
 }
 
 Path FileLocator::FullName(const Path& path) {
+  // Most paths that a project's files are known by are full already.
+  if (IsPlainFullName(path.native())) return path;
   std::error_code error;
   const Path absolute = fs::absolute(path, error);
   if (error) return path;

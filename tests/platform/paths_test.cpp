@@ -30,6 +30,9 @@ TEST(Paths, FullNamesGoUpTheWayTheSystemDoes) {
   EXPECT_EQ(FullPathName("./x/../y"), std::filesystem::current_path() / "y");
   EXPECT_EQ(FullPathName("/../y"), "/y");
   EXPECT_EQ(FullPathName(folder / "link/../b.bas"), folder / "real/b.bas");
+  EXPECT_EQ(FullPathName("//a//b/./c/"), "/a/b/c");
+  EXPECT_EQ(FullPathName("/a/.b/c.."), "/a/.b/c..");
+  EXPECT_EQ(FullPathName("/"), "/");
 }
 
 TEST(Paths, NamesFromProjectFilesAreFoundInAnyCase) {
