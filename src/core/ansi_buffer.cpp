@@ -64,6 +64,23 @@ void clsAnsiBuffer::Append(std::string_view first, std::string_view second, int 
   ++revision_;
 }
 
+void clsAnsiBuffer::AppendLine(const clsAnsiBuffer& from, int line) {
+  const std::string_view whole = from.WholeLine(line);
+  const int itemData = from.lines_[line].ItemData;
+  // A line that `Append` gave the line end that this buffer gives too is taken as it stands.
+  if (LacksFinalLineEnd() || from.lineEnd_ != lineEnd_ || whole.size() <= lineEnd_.size() ||
+      !whole.ends_with(lineEnd_)) {
+    Append(from.Line(line), itemData);
+    return;
+  }
+  text_ += whole;
+  newIndex_ = ListCount();
+  lines_.push_back({text_.size(), itemData});
+  if (sorted_) SortByIndex(newIndex_);
+  dirty_ = true;
+  ++revision_;
+}
+
 void clsAnsiBuffer::AddItem(std::string_view text, std::optional<int> line, int itemData) {
   if (!line || *line == ListCount() || sorted_) {
     Append(text, 0);

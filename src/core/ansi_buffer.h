@@ -41,6 +41,8 @@ class clsAnsiBuffer {
   void Append(std::string_view text, int itemData) { Append(text, {}, itemData); }
   /// Adds a line of two parts at the end.
   void Append(std::string_view first, std::string_view second, int itemData);
+  /// Adds a line of another buffer at the end, with its item data, as `Append` would add its text.
+  void AppendLine(const clsAnsiBuffer& from, int line);
 
   /// Inserts a line before `line`. Without one, at `ListCount()` and in a sorted buffer it adds the
   /// line at the end, with item data 0.

@@ -1,5 +1,6 @@
 #include "engine/hash_slots.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quilmar {
@@ -10,6 +11,11 @@ void HashSlots::Add(std::uint32_t hash, int number) {
   for (const Slot slot : std::exchange(slots_, std::vector<Slot>(slots_.size() * 2))) {
     if (slot.Number != Vacant) Place(slot);
   }
+}
+
+void HashSlots::Clear() {
+  std::ranges::fill(slots_, Slot{});
+  used_ = 0;
 }
 
 void HashSlots::Reserve(std::size_t count) {

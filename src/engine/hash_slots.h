@@ -22,6 +22,9 @@ class HashSlots {
 
   void Add(std::uint32_t hash, int number);
 
+  /// Forgets every number and keeps the room.
+  void Clear();
+
   /// Makes room for this many numbers in all, so that adding them never moves the slots.
   void Reserve(std::size_t count);
 

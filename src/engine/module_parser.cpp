@@ -1,9 +1,6 @@
 #include "engine/module_parser.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <limits>
 
 #include "platform/code_page.h"
 #include "platform/text.h"
@@ -18,7 +15,7 @@ ModuleParser::ModuleParser(ModuleReading& reading, std::size_t textSize, RunTabl
       keywords_(keywords),
       prompts_(prompts),
       module_(tables.ModuleCount()),
-      recorder_(tables, notes, trace),
+      recorder_(tables, notes, trace, reading.Spellings.size()),
       statements_(recorder_, keywords),
       inactive_(tables.TranslateTable, tables.Syntax, notes.InactiveNames),
       reading_(reading),
@@ -65,7 +62,7 @@ void ModuleParser::BeginDesigner() {
   const std::string title =
       " [" + Utf8ToAnsi(FileNameOf(tables_.FilePaths[module_])) + " Controls]";
   if (tables_.Options.SkipFormDefs) {
-    List(title, -1);
+    List();
     ++recordsInFile_;
   } else {
     recorder_.AddRoutineEntry(title, tables_.LineCount());
@@ -74,7 +71,7 @@ void ModuleParser::BeginDesigner() {
 
 void ModuleParser::DesignerLine(const ReadLine& read) {
   const std::string_view line = read.Text;
-  if (!tables_.Options.SkipFormDefs) List(line, fileLine_);
+  if (!tables_.Options.SkipFormDefs) List();
 
   const std::string_view text = Trim(line);
   switch (read.Mark) {
@@ -149,10 +146,10 @@ void ModuleParser::CodeLine(const ReadLine& read) {
   const std::string_view line = read.Text;
   const LineKind kind = read.Kind;
   if (read.HasTokens) {
-    List(line, fileLine_);
+    List();
     ++recordsInFile_;
   } else if (tables_.Options.ListSkipped) {
-    List(kind == LineKind::Directive ? DirectiveText(line) : line, fileLine_);
+    List();
   }
   if (kind == LineKind::Inactive && section_ == Section::Code) InactiveLine(line, read.Depth);
   if (read.EndsBranch != BranchEnd::None) {
@@ -174,17 +171,8 @@ void ModuleParser::InactiveLine(std::string_view line, int depth) {
   inactive_.AddLine(line, std::nullopt, anyListed ? last : tables_.LineCount(), module_, depth);
 }
 
-void ModuleParser::List(std::string_view text, int fileLine) {
-  // The line's number within its module, at least four digits, and a blank: "0012 ".
-  constexpr int Digits = 4;
-  std::array<char, std::numeric_limits<int>::digits10 + Digits> number{};
-  const int value = tables_.LineCount() - tables_.ModuleStarts.back() + 1;
-  char* end = std::to_chars(number.data() + Digits, number.data() + number.size(), value).ptr;
-  const auto written = static_cast<int>(end - (number.data() + Digits));
-  char* begin = number.data() + Digits - std::max(0, Digits - written);
-  std::fill(begin, number.data() + Digits, '0');
-  *end++ = ' ';
-  tables_.Listing.Append({begin, end}, text, fileLine);
+void ModuleParser::List() {
+  tables_.Listing.AppendLine(reading_.Listing, tables_.LineCount() - tables_.ModuleStarts.back());
 }
 
 }  // namespace quilmar

@@ -46,7 +46,8 @@ class ModuleParser {
   void ScanTokens(std::uint32_t begin, std::uint32_t end);
   /// `depth` is the number of #If blocks around the line.
   void InactiveLine(std::string_view line, int depth);
-  void List(std::string_view text, int fileLine);
+  /// Lists the module's next line, as its reading has made it.
+  void List();
 
   RunTables& tables_;
   PassTrace& trace_;

@@ -1,11 +1,15 @@
 #include "engine/module_reading.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 
 #include "engine/lexer.h"
 #include "engine/located_prompts.h"
 #include "engine/nesting_error.h"
 #include "engine/run_tables.h"
+#include "platform/code_page.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -51,7 +55,9 @@ class Reader {
     if (facts.FormLike) {
       section_ = Section::Designer;
       // The header that stands for the designer block.
-      if (facts.HasControls && options_.SkipFormDefs) ++listed_;
+      if (facts.HasControls && options_.SkipFormDefs) {
+        List(" [" + Utf8ToAnsi(FileNameOf(facts.File)) + " Controls]", -1);
+      }
     } else if (facts.ClassHeader) {
       section_ = Section::ClassHeader;
     }
@@ -82,7 +88,7 @@ class Reader {
 
  private:
   void DesignerLine(ReadLine& line) {
-    if (!options_.SkipFormDefs) ++listed_;
+    if (!options_.SkipFormDefs) List(line.Text, FileLine());
     line.Mark = MarkOf(line.Text);
     if (line.Mark == DesignerMark::Object) {
       ++openObjects_;
@@ -117,16 +123,37 @@ class Reader {
       }
     }
     line.HasTokens = line.Kind == LineKind::Active && syntax_.HasTokens(line.Text);
-    if (line.HasTokens || options_.ListSkipped) ++listed_;
+    if (line.HasTokens) {
+      List(line.Text, FileLine());
+    } else if (options_.ListSkipped) {
+      List(line.Kind == LineKind::Directive ? DirectiveText(line.Text) : line.Text, FileLine());
+    }
     if (line.Kind != LineKind::Active) return true;
     if (section_ == Section::ClassHeader) {
       // The class's settings look like assignments, but they are not the program's.
       if (ModuleNameOn(line.Text)) section_ = Section::Code;
-    } else if (lexer_.AddLine(line.Text, listed_ - 1)) {
+    } else if (lexer_.AddLine(line.Text, reading_.Listing.ListCount() - 1)) {
       line.Completes = true;
       KeepTokens(line.TokensBegin, line.TokensEnd);
     }
     return true;
+  }
+
+  /// The line being read, from 0.
+  int FileLine() const { return static_cast<int>(reading_.Lines.size()) - 1; }
+
+  /// Adds a line to the module's listing after its number within the module, at least four digits,
+  /// and a blank: "0012 ".
+  void List(std::string_view text, int fileLine) {
+    constexpr int Digits = 4;
+    std::array<char, std::numeric_limits<int>::digits10 + Digits> number{};
+    const int value = reading_.Listing.ListCount() + 1;
+    char* end = std::to_chars(number.data() + Digits, number.data() + number.size(), value).ptr;
+    const auto written = static_cast<int>(end - (number.data() + Digits));
+    char* begin = number.data() + Digits - std::max(0, Digits - written);
+    std::fill(begin, number.data() + Digits, '0');
+    *end++ = ' ';
+    reading_.Listing.Append({begin, end}, text, fileLine);
   }
 
   void KeepTokens(std::uint32_t& begin, std::uint32_t& end) {
@@ -137,8 +164,19 @@ class Reader {
     keywords_.Annotate(reading_.TokensOf(begin, end));
     for (Token& token : reading_.TokensOf(begin, end)) {
       token.Hash = SpellingHash(token.Text);
+      token.Spelling = SpellingOf(token.Text, token.Hash);
       token.Hashed = true;
     }
+  }
+
+  std::uint32_t SpellingOf(std::string_view text, std::uint32_t hash) {
+    std::vector<std::string_view>& spellings = reading_.Spellings;
+    const std::optional<int> known = reading_.SpellingSlots.Find(
+        hash, [&](int number) { return spellings[static_cast<std::size_t>(number)] == text; });
+    if (known) return static_cast<std::uint32_t>(*known);
+    reading_.SpellingSlots.Add(hash, static_cast<int>(spellings.size()));
+    spellings.push_back(text);
+    return static_cast<std::uint32_t>(spellings.size() - 1);
   }
 
   const ModuleFacts& facts_;
@@ -154,8 +192,6 @@ class Reader {
   Section section_ = Section::Code;
   /// The Begin blocks that are open.
   int openObjects_ = 0;
-  /// The module's lines that the listing will have taken in so far.
-  int listed_ = 0;
 };
 
 }  // namespace
@@ -164,6 +200,9 @@ void ModuleReading::Clear() {
   Lines.clear();
   Tokens.clear();
   JoinedLiterals.clear();
+  Listing.Clear();
+  Spellings.clear();
+  SpellingSlots.Clear();
   FlushBegin = FlushEnd = 0;
   Flushed = false;
   Messages.clear();

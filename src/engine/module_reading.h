@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ansi_buffer.h"
 #include "engine/conditions.h"
+#include "engine/hash_slots.h"
 #include "engine/keyword_table.h"
 #include "engine/module_header.h"
 #include "engine/run_options.h"
@@ -86,6 +88,12 @@ struct ModuleReading {
   std::vector<ReadLine> Lines;
   std::vector<Token> Tokens;
   std::deque<std::string> JoinedLiterals;
+  /// The lines that the module gives the run's listing, each after its number within the module,
+  /// with the line of the file as its item data.
+  clsAnsiBuffer Listing;
+  /// The different texts of the tokens, each once, numbered as the tokens' `Spelling`.
+  std::vector<std::string_view> Spellings;
+  HashSlots SpellingSlots;
   /// The tokens of a logical line whose continuation never came, at the end of the file.
   std::uint32_t FlushBegin = 0;
   std::uint32_t FlushEnd = 0;

@@ -7,8 +7,15 @@
 namespace quilmar {
 
 OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
-  const ElementId element =
-      word.Hashed ? tables_.AddElement(word.Text, word.Hash) : tables_.AddElement(word.Text);
+  // Each spelling is looked up in the run's tables once for the module.
+  ElementId element{};
+  if (!word.Hashed || word.Spelling >= elements_.size()) {
+    element = tables_.AddElement(word.Text);
+  } else {
+    std::optional<ElementId>& known = elements_[word.Spelling];
+    if (!known) known = tables_.AddElement(word.Text, word.Hash);
+    element = *known;
+  }
   trace_.CurElement = element;
   trace_.WordStart = word.Column + 1;
   trace_.CurCode = code;

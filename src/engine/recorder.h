@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/pass_notes.h"
 #include "engine/pass_trace.h"
@@ -24,8 +25,9 @@ struct Use {
 /// is known and no early guess can mark the wrong one as used.
 class Recorder {
  public:
-  Recorder(RunTables& tables, PassNotes& notes, PassTrace& trace)
-      : tables_(tables), notes_(notes), trace_(trace) {}
+  /// The module's tokens have `spellings` different texts.
+  Recorder(RunTables& tables, PassNotes& notes, PassTrace& trace, std::size_t spellings)
+      : tables_(tables), notes_(notes), trace_(trace), elements_(spellings) {}
 
   RunTables& Tables() { return tables_; }
   PassNotes& Notes() { return notes_; }
@@ -63,6 +65,8 @@ class Recorder {
   PassTrace& trace_;
   /// The kind of the routine being read; its name is in the trace.
   std::optional<Entity> routine_;
+  /// The element of each of the module's spellings that has been met.
+  std::vector<std::optional<ElementId>> elements_;
 };
 
 }  // namespace quilmar

@@ -42,10 +42,13 @@ struct Token {
   /// leaves 0 tokens.
   std::uint16_t ToLineEnd = 0;
   std::uint8_t KeywordWords = 0;
-  /// Whether `Hash` is that of `Text`, as a reader works it out once for the tables to look up.
+  /// Whether `Hash` and `Spelling` are those of `Text`, as a reader works them out once for the
+  /// tables to look up.
   bool Hashed = false;
   KeywordRow Keyword{};
   std::uint32_t Hash = 0;
+  /// The number of the token's text among the different texts of its module's tokens.
+  std::uint32_t Spelling = 0;
 
   /// Gives the token another text, whose hash is not known.
   void Rename(std::string_view text) {

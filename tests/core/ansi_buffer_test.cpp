@@ -96,6 +96,26 @@ TEST(AnsiBuffer, ALineKeepsItsMarksWhenItsCrMeetsAnLf) {
   EXPECT_THAT(Rows(buffer), ElementsAre("a", "b", ""));
 }
 
+TEST(AnsiBuffer, ALineTakenFromAnotherBufferEndsAsAnAppendedOne) {
+  clsAnsiBuffer from;
+  from.Append("0001 first", 7);
+  from.Append("", 8);
+  from.Append("0003 third", -1);
+  const std::vector<std::string> receivers = {"", "a\r\n", "a\nb\n", "a\r\nb", "a\r"};
+  for (const std::string& text : receivers) {
+    for (int line = 0; line < from.ListCount(); ++line) {
+      clsAnsiBuffer taken = Loaded(text);
+      clsAnsiBuffer appended = Loaded(text);
+      taken.AppendLine(from, line);
+      appended.Append(from.Line(line), from.ItemData(line));
+      EXPECT_EQ(taken.Text(), appended.Text()) << text << " line " << line;
+      EXPECT_EQ(Rows(taken), Rows(appended)) << text << " line " << line;
+      EXPECT_EQ(taken.ItemData(taken.ListCount() - 1), from.ItemData(line));
+      EXPECT_TRUE(taken.Dirty());
+    }
+  }
+}
+
 TEST(AnsiBuffer, AnyReplacementLeavesTheLinesThatLoadingWould) {
   std::mt19937 random(1);
   clsAnsiBuffer buffer;
