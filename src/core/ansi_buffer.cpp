@@ -198,7 +198,8 @@ void clsAnsiBuffer::IndexIt(std::size_t offset, std::size_t removed, std::size_t
   };
   // A CR before the edit and an LF after it may have come together or apart, so the lines are cut
   // anew from the one before the edit to the first line end after it. Each takes what went with
-  // the last old line end that now falls within it.
+  // the last old line end that now falls within it, else with the first that the edit took away
+  // there: a line whose CR LF lost its LF still ends at its CR.
   const int first = offset == 0 ? 0 : LinesBefore(offset - 1);
   std::size_t at = first == 0 ? 0 : lines_[first - 1].End;
   auto old = lines_.begin() + first;
@@ -209,9 +210,13 @@ void clsAnsiBuffer::IndexIt(std::size_t offset, std::size_t removed, std::size_t
     if (TakeLine(rest).size() == before) break;  // a last line without a line end
     at += before - rest.size();
     Entry& entry = cut.emplace_back(Entry{at});
+    std::optional<Entry> kept;
+    std::optional<Entry> takenAway;
     for (; old != lines_.end() && moved(*old).value_or(0) <= at; ++old) {
-      if (moved(*old)) entry = {at, old->ItemData, old->Deleted};
+      std::optional<Entry>& match = moved(*old) ? kept : takenAway;
+      if (match == std::nullopt || moved(*old)) match = Entry{at, old->ItemData, old->Deleted};
     }
+    if (kept || takenAway) entry = kept ? *kept : *takenAway;
   }
   // The old line ends that are left lie beyond the edit, unless the text now ends without one.
   const auto gone = std::remove_if(

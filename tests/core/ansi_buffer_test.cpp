@@ -78,7 +78,7 @@ TEST(AnsiBuffer, MarksAndItemDataStayWithTheirLines) {
   EXPECT_EQ(buffer.ItemData(2), 9);
 }
 
-TEST(AnsiBuffer, ALineKeepsItsMarksWhenItsCrMeetsAnLf) {
+TEST(AnsiBuffer, ALineKeepsItsMarksWhileItsLineEndChanges) {
   clsAnsiBuffer buffer = Loaded("a\rb\r\nc");
   buffer.SetItemData(0, 7);
   buffer.SetDeleted(1, true);
@@ -94,6 +94,21 @@ TEST(AnsiBuffer, ALineKeepsItsMarksWhenItsCrMeetsAnLf) {
   buffer.AddItem("");
   EXPECT_EQ(buffer.Text(), "a\nb\r\r");
   EXPECT_THAT(Rows(buffer), ElementsAre("a", "b", ""));
+
+  buffer = Loaded("a\r\nb\r\nc\r\n");
+  buffer.SetDeleted(0, true);
+  buffer.SetItemData(1, 5);
+  buffer.Replace(2, 1, "");
+  EXPECT_EQ(buffer.Text(), "a\rb\r\nc\r\n");
+  EXPECT_THAT(Rows(buffer), ElementsAre("**deleted**a", "b", "c"));
+  EXPECT_EQ(buffer.ItemData(1), 5);
+
+  // A line that goes takes its marks with it.
+  buffer.RemoveItem(0);
+  EXPECT_THAT(Rows(buffer), ElementsAre("b", "c"));
+  buffer.SetDeleted(1, true);
+  buffer.RemoveItem(0);
+  EXPECT_THAT(Rows(buffer), ElementsAre("**deleted**c"));
 }
 
 TEST(AnsiBuffer, ALineTakenFromAnotherBufferEndsAsAnAppendedOne) {
