@@ -1,7 +1,6 @@
 #include "browser/screening.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <iterator>
 #include <unordered_set>
 
@@ -197,31 +196,6 @@ void SortEntries(std::vector<ListEntry>& entries) {
   std::ranges::stable_sort(entries, LessNoCase, &ListEntry::Text);
 }
 
-Screening::Screening(const RunTables& tables) : tables_(tables) {
-  // The first letters of each name, folded, as a number that sorts as `LessNoCase` does, so that
-  // most comparisons touch no name. Names hold no zero bytes.
-  struct Entry {
-    std::uint64_t Key;
-    ElementId Element;
-  };
-  std::vector<Entry> entries;
-  entries.reserve(tables.MemIndex.size());
-  for (const ElementId id : tables.MemIndex) {
-    const std::string_view name = tables.MemTable[id].Name;
-    std::uint64_t key = 0;
-    for (std::size_t at = 0; at < sizeof key; ++at) {
-      key = key << 8 | (at < name.size() ? static_cast<unsigned char>(ToUpper(name[at])) : 0U);
-    }
-    entries.push_back({key, id});
-  }
-  std::ranges::stable_sort(entries, [&](const Entry& left, const Entry& right) {
-    if (left.Key != right.Key) return left.Key < right.Key;
-    return LessNoCase(tables.MemTable[left.Element].Name, tables.MemTable[right.Element].Name);
-  });
-  order_.reserve(entries.size());
-  for (const Entry& entry : entries) order_.push_back(entry.Element);
-}
-
 std::vector<ListEntry> Screening::ScreenEntries(const Criteria& criteria) const {
   switch (criteria.CategoryCode) {
     case Category::CommentLines: return {};
@@ -233,7 +207,7 @@ std::vector<ListEntry> Screening::ScreenEntries(const Criteria& criteria) const 
   const ElementScreen screen(tables_, criteria);
   const LineRange lines = criteria.Scope.Lines(tables_);
   std::vector<ListEntry> entries;
-  for (const ElementId id : order_) {
+  for (const ElementId id : tables_.FoldedIndex) {
     if (auto text = screen.TextOf(id, lines)) {
       entries.push_back({std::move(*text), static_cast<int>(id)});
     }
@@ -251,7 +225,7 @@ std::vector<std::vector<ListEntry>> Screening::ScreenEntriesByModule(Criteria cr
   if (ListsOnlyWhatOccursInTheScope(criteria.CategoryCode)) {
     // An element that occurs in many files is looked at as a whole only once.
     std::vector<ElementId> listable;
-    std::ranges::copy_if(order_, std::back_inserter(listable),
+    std::ranges::copy_if(tables_.FoldedIndex, std::back_inserter(listable),
                          [&](ElementId id) { return screen.MayList(tables_.MemTable[id]); });
     const std::vector<std::vector<ElementId>> elements = ElementsByModule(tables_, listable);
     for (ModuleIndex module = 0; module < tables_.ModuleCount(); ++module) {

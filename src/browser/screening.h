@@ -22,10 +22,11 @@ struct ListEntry {
 /// Puts entries in the list's order: ascending, ignoring case.
 void SortEntries(std::vector<ListEntry>& entries);
 
-/// Sorts a run's names once, so that each list is a single pass over them.
+/// Makes each list in a single pass over the run's names, which the run has put in the lists'
+/// order.
 class Screening {
  public:
-  explicit Screening(const RunTables& tables);
+  explicit Screening(const RunTables& tables) : tables_(tables) {}
 
   /// The entries in the list's order. Comment lines have none: they fill the grid.
   std::vector<ListEntry> ScreenEntries(const Criteria& criteria) const;
@@ -36,7 +37,6 @@ class Screening {
 
  private:
   const RunTables& tables_;
-  std::vector<ElementId> order_;
 };
 
 }  // namespace quilmar

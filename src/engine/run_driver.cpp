@@ -1,7 +1,9 @@
 #include "engine/run_driver.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <span>
 #include <unordered_set>
 
 #include "core/editor.h"
@@ -52,36 +54,56 @@ std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& langua
   return tables;
 }
 
-/// The first bytes of a name as a number that sorts as the name does. Names hold no zero bytes.
-std::uint64_t SortKey(std::string_view name) {
+/// The first bytes of a name, each passed through `rank`, as a number that sorts as the name does.
+/// Names hold no zero bytes.
+template <typename Rank>
+std::uint64_t SortKey(std::string_view name, Rank rank) {
   std::uint64_t key = 0;
   for (std::size_t at = 0; at < sizeof key; ++at) {
-    key = key << 8 | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0U);
+    key = key << 8 | (at < name.size() ? rank(name[at]) : 0U);
   }
   return key;
 }
 
-/// One-letter names are followed in any case, since what is reached through them is in use whether
-/// or not the user wants to see them. They are only kept out of the index.
-void BuildMemIndex(RunTables& tables) {
+/// Orders the elements by their names, as `less` does. Most names differ in their first bytes,
+/// which the keys compare without touching the names.
+template <typename Rank, typename Less>
+std::vector<ElementId> SortedByName(const RunTables& tables, std::span<const ElementId> elements,
+                                    Rank rank, Less less) {
   struct Entry {
     std::uint64_t Key;
     ElementId Element;
   };
   std::vector<Entry> entries;
-  entries.reserve(tables.MemTable.Count());
+  entries.reserve(elements.size());
+  for (const ElementId element : elements) {
+    entries.push_back({SortKey(tables.MemTable[element].Name, rank), element});
+  }
+  std::ranges::stable_sort(entries, [&](const Entry& left, const Entry& right) {
+    if (left.Key != right.Key) return left.Key < right.Key;
+    return less(tables.MemTable[left.Element].Name, tables.MemTable[right.Element].Name);
+  });
+  std::vector<ElementId> sorted;
+  sorted.reserve(entries.size());
+  for (const Entry& entry : entries) sorted.push_back(entry.Element);
+  return sorted;
+}
+
+/// One-letter names are followed in any case, since what is reached through them is in use whether
+/// or not the user wants to see them. They are only kept out of the indexes.
+void BuildIndexes(RunTables& tables) {
+  std::vector<ElementId> shown;
+  shown.reserve(tables.MemTable.Count());
   for (int number = 0; number < tables.MemTable.Count(); ++number) {
     const auto element = static_cast<ElementId>(number);
-    const std::string& name = tables.MemTable[element].Name;
-    if (tables.Options.DoOneLetter || name.size() > 1) entries.push_back({SortKey(name), element});
+    if (tables.Options.DoOneLetter || tables.MemTable[element].Name.size() > 1) {
+      shown.push_back(element);
+    }
   }
-  // Most names differ in their first bytes, which the keys compare without touching the names.
-  std::ranges::sort(entries, [&](const Entry& left, const Entry& right) {
-    if (left.Key != right.Key) return left.Key < right.Key;
-    return tables.MemTable[left.Element].Name < tables.MemTable[right.Element].Name;
-  });
-  tables.MemIndex.reserve(entries.size());
-  for (const Entry& entry : entries) tables.MemIndex.push_back(entry.Element);
+  const auto byte = [](char c) { return static_cast<unsigned char>(c); };
+  const auto folded = [](char c) { return static_cast<unsigned char>(ToUpper(c)); };
+  tables.MemIndex = SortedByName(tables, shown, byte, std::less<std::string_view>());
+  tables.FoldedIndex = SortedByName(tables, tables.MemIndex, folded, LessNoCase);
 }
 
 /// The exposed classes and controls of a component are what its clients call.
@@ -125,10 +147,10 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
 
   notes.Trim();
-  // The index reads only the elements' names, which nothing after the parse changes, so a worker
-  // builds it while the references are resolved.
+  // The indexes read only the elements' names, which nothing after the parse changes, so a worker
+  // builds them while the references are resolved.
   OrderedWork index(1, plan.Workers, [&](int /*item*/, const std::atomic<bool>& /*stopped*/) {
-    BuildMemIndex(*tables);
+    BuildIndexes(*tables);
   });
   // Following the objects takes a while too: the user may stop it as the parse, once.
   StopCheck poll;

@@ -97,6 +97,9 @@ struct RunTables {
   HashSlots ElementNumbers;
   /// The elements to show, ordered by name and character code.
   std::vector<ElementId> MemIndex;
+  /// The same elements by name regardless of letter case, each spelling of a name in the order
+  /// above: the order of the browser's lists.
+  std::vector<ElementId> FoldedIndex;
 
   Table<NameId, NameRecord> Names;
   NameIndex NameNumbers;
