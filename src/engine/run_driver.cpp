@@ -30,7 +30,8 @@ constexpr double ListingGrowth = 1.2;
 /// The tables of a run take about this many bytes for each byte of source.
 constexpr std::size_t TableGrowth = 4;
 /// Programs have about one name for every 400 bytes of source, seldom more than one for every 250.
-constexpr std::int64_t BytesPerName = 250;
+constexpr std::int64_t BytesPerName = 400;
+constexpr std::int64_t BytesPerNameAtMost = 250;
 
 std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& language) {
   ExpectAllocations(plan.TotalBytes * TableGrowth);
@@ -42,12 +43,14 @@ std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& langua
   tables->Listing.Reserve(
       static_cast<std::size_t>(static_cast<double>(plan.TotalBytes) * ListingGrowth));
   // Room that is never used costs only addresses, while a table that grows has its old and its new
-  // block in memory at once.
-  const auto names = static_cast<std::size_t>(plan.TotalBytes / BytesPerName);
+  // block in memory at once. The hash slots, though, are all written as they are made, and growing
+  // them costs little: they are made for the names that a program usually has.
+  const auto names = static_cast<std::size_t>(plan.TotalBytes / BytesPerNameAtMost);
+  const auto usualNames = static_cast<std::size_t>(plan.TotalBytes / BytesPerName);
   tables->Names.Reserve(names);
-  tables->NameNumbers.Reserve(names);
+  tables->NameNumbers.Reserve(usualNames);
   tables->MemTable.Reserve(names);
-  tables->ElementNumbers.Reserve(names);
+  tables->ElementNumbers.Reserve(usualNames);
   for (const std::string& name : plan.Project.ProjectNames) {
     tables->Names[tables->AddName(name)].IsProject = true;
   }
