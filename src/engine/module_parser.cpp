@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/code_page.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -59,13 +58,12 @@ void ModuleParser::ScanTokens(std::uint32_t begin, std::uint32_t end) {
 void ModuleParser::BeginDesigner() {
   section_ = Section::Designer;
   if (tables_.FormControls[module_].empty()) return;
-  const std::string title =
-      " [" + Utf8ToAnsi(FileNameOf(tables_.FilePaths[module_])) + " Controls]";
   if (tables_.Options.SkipFormDefs) {
+    // The reading has made the header that stands for the designer block.
     List();
     ++recordsInFile_;
   } else {
-    recorder_.AddRoutineEntry(title, tables_.LineCount());
+    recorder_.AddRoutineEntry(DesignerTitle(tables_.FilePaths[module_]), tables_.LineCount());
   }
 }
 

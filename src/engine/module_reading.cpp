@@ -55,9 +55,7 @@ class Reader {
     if (facts.FormLike) {
       section_ = Section::Designer;
       // The header that stands for the designer block.
-      if (facts.HasControls && options_.SkipFormDefs) {
-        List(" [" + Utf8ToAnsi(FileNameOf(facts.File)) + " Controls]", -1);
-      }
+      if (facts.HasControls && options_.SkipFormDefs) List(DesignerTitle(facts.File), -1);
     } else if (facts.ClassHeader) {
       section_ = Section::ClassHeader;
     }
@@ -213,6 +211,10 @@ void ReadModule(const ModuleFacts& facts, const ReadingRules& rules,
                 const std::atomic<bool>& stopped, ModuleReading& reading) {
   reading.Clear();
   Reader(facts, rules, reading).Read(stopped);
+}
+
+std::string DesignerTitle(const Path& file) {
+  return " [" + Utf8ToAnsi(FileNameOf(file)) + " Controls]";
 }
 
 DesignerMark MarkOf(std::string_view line) {

@@ -127,4 +127,7 @@ void ReadModule(const ModuleFacts& facts, const ReadingRules& rules,
 /// What a line of a designer block does.
 DesignerMark MarkOf(std::string_view line);
 
+/// What stands for a module's designer block, in the listing or in the routine list.
+std::string DesignerTitle(const Path& file);
+
 }  // namespace quilmar
