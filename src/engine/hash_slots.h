@@ -20,6 +20,14 @@ class HashSlots {
     return std::nullopt;
   }
 
+  /// Has the memory fetched where a search for `hash` begins, for a search soon after.
+  void Prefetch(std::uint32_t hash) const { __builtin_prefetch(&slots_[Home(hash)]); }
+
+  /// The first number added with this hash, whatever it stands for.
+  std::optional<int> First(std::uint32_t hash) const {
+    return Find(hash, [](int /*number*/) { return true; });
+  }
+
   void Add(std::uint32_t hash, int number);
 
   /// Forgets every number and keeps the room.

@@ -14,7 +14,7 @@ ModuleParser::ModuleParser(ModuleReading& reading, std::size_t textSize, RunTabl
       keywords_(keywords),
       prompts_(prompts),
       module_(tables.ModuleCount()),
-      recorder_(tables, notes, trace, reading.Spellings.size()),
+      recorder_(tables, notes, trace, reading.Spellings),
       statements_(recorder_, keywords),
       inactive_(tables.TranslateTable, tables.Syntax, notes.InactiveNames),
       reading_(reading),

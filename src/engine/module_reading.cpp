@@ -168,12 +168,12 @@ class Reader {
   }
 
   std::uint32_t SpellingOf(std::string_view text, std::uint32_t hash) {
-    std::vector<std::string_view>& spellings = reading_.Spellings;
+    std::vector<Spelling>& spellings = reading_.Spellings;
     const std::optional<int> known = reading_.SpellingSlots.Find(
-        hash, [&](int number) { return spellings[static_cast<std::size_t>(number)] == text; });
+        hash, [&](int number) { return spellings[static_cast<std::size_t>(number)].Text == text; });
     if (known) return static_cast<std::uint32_t>(*known);
     reading_.SpellingSlots.Add(hash, static_cast<int>(spellings.size()));
-    spellings.push_back(text);
+    spellings.push_back({text, hash});
     return static_cast<std::uint32_t>(spellings.size() - 1);
   }
 

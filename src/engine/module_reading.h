@@ -92,7 +92,7 @@ struct ModuleReading {
   /// with the line of the file as its item data.
   clsAnsiBuffer Listing;
   /// The different texts of the tokens, each once, numbered as the tokens' `Spelling`.
-  std::vector<std::string_view> Spellings;
+  std::vector<Spelling> Spellings;
   HashSlots SpellingSlots;
   /// The tokens of a logical line whose continuation never came, at the end of the file.
   std::uint32_t FlushBegin = 0;

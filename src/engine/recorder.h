@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +26,10 @@ struct Use {
 /// is known and no early guess can mark the wrong one as used.
 class Recorder {
  public:
-  /// The module's tokens have `spellings` different texts.
-  Recorder(RunTables& tables, PassNotes& notes, PassTrace& trace, std::size_t spellings)
-      : tables_(tables), notes_(notes), trace_(trace), elements_(spellings) {}
+  /// `spellings` are the different texts of the module's tokens.
+  Recorder(RunTables& tables, PassNotes& notes, PassTrace& trace,
+           std::span<const Spelling> spellings)
+      : tables_(tables), notes_(notes), trace_(trace), elements_(tables.FindMems(spellings)) {}
 
   RunTables& Tables() { return tables_; }
   PassNotes& Notes() { return notes_; }
@@ -65,7 +67,7 @@ class Recorder {
   PassTrace& trace_;
   /// The kind of the routine being read; its name is in the trace.
   std::optional<Entity> routine_;
-  /// The element of each of the module's spellings that has been met.
+  /// The element of each of the module's spellings that is known.
   std::vector<std::optional<ElementId>> elements_;
 };
 

@@ -66,6 +66,20 @@ std::optional<ElementId> RunTables::FindMem(std::string_view name, std::uint32_t
   return number ? std::optional(static_cast<ElementId>(*number)) : std::nullopt;
 }
 
+std::vector<std::optional<ElementId>> RunTables::FindMems(
+    std::span<const Spelling> spellings) const {
+  for (const Spelling& spelling : spellings) ElementNumbers.Prefetch(spelling.Hash);
+  for (const Spelling& spelling : spellings) {
+    if (const std::optional<int> first = ElementNumbers.First(spelling.Hash)) {
+      __builtin_prefetch(&MemTable[static_cast<ElementId>(*first)]);
+    }
+  }
+  std::vector<std::optional<ElementId>> found;
+  found.reserve(spellings.size());
+  for (const Spelling& spelling : spellings) found.push_back(FindMem(spelling.Text, spelling.Hash));
+  return found;
+}
+
 Code RunTables::FindDef(ElementId element, LineIndex line) const {
   const ScopeRules scope(*this);
   const auto found = scope.FindDef(NameOf(element), scope.PlaceOf(line), Role::Read);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/name_index.h"
 #include "engine/run_options.h"
 #include "engine/syntax.h"
+#include "engine/token.h"
 #include "platform/paths.h"
 
 namespace quilmar {
@@ -155,6 +157,9 @@ struct RunTables {
     return FindMem(name, SpellingHash(name));
   }
   std::optional<ElementId> FindMem(std::string_view name, std::uint32_t hash) const;
+  /// The elements of many spellings at once, so that the memory of each lookup is fetched while
+  /// the others are made.
+  std::vector<std::optional<ElementId>> FindMems(std::span<const Spelling> spellings) const;
 
   /// The code of the definition that `element` denotes on `line`; `Code::Undefined` for none.
   Code FindDef(ElementId element, LineIndex line) const;

@@ -57,6 +57,12 @@ struct Token {
   }
 };
 
+/// A text that tokens of a module have, and its hash.
+struct Spelling {
+  std::string_view Text;
+  std::uint32_t Hash = 0;
+};
+
 /// The tokens that are still to be read. Copy it to look ahead.
 class TokenCursor {
  public:
