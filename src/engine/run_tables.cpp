@@ -77,6 +77,13 @@ std::vector<std::optional<ElementId>> RunTables::FindMems(
   std::vector<std::optional<ElementId>> found;
   found.reserve(spellings.size());
   for (const Spelling& spelling : spellings) found.push_back(FindMem(spelling.Text, spelling.Hash));
+  for (const std::optional<ElementId> element : found) {
+    if (!element) continue;
+    const std::vector<Occurrence>& occurrences = MemTable[*element].Occurrences;
+    if (occurrences.size() < occurrences.capacity()) {
+      __builtin_prefetch(occurrences.data() + occurrences.size(), 1);
+    }
+  }
   return found;
 }
 
