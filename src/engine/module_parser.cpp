@@ -52,6 +52,7 @@ bool ModuleParser::ParseLine() {
 }
 
 void ModuleParser::ScanTokens(std::uint32_t begin, std::uint32_t end) {
+  for (const Token& token : reading_.TokensOf(begin, end)) recorder_.Prefetch(token);
   statements_.ScanLine(TokenCursor(reading_.TokensOf(begin, end)));
 }
 

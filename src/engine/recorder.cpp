@@ -26,6 +26,15 @@ OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
   return {element, static_cast<int>(occurrences.size()) - 1};
 }
 
+void Recorder::Prefetch(const Token& word) const {
+  if (!word.Hashed || word.Spelling >= elements_.size() || !elements_[word.Spelling]) return;
+  const std::vector<Occurrence>& occurrences =
+      tables_.MemTable[*elements_[word.Spelling]].Occurrences;
+  if (occurrences.size() < occurrences.capacity()) {
+    __builtin_prefetch(occurrences.data() + occurrences.size(), 1);
+  }
+}
+
 DefinitionRef Recorder::Define(OccurrenceRef occurrence, Definition definition, Reach reach) {
   ElementRecord& element = tables_.MemTable[occurrence.Element];
   const DefinitionRef added{occurrence.Element, static_cast<int>(element.Definitions.size())};

@@ -35,6 +35,9 @@ class Recorder {
   PassNotes& Notes() { return notes_; }
   ModuleNotes& Module() { return notes_.Modules[tables_.ModuleCount() - 1]; }
 
+  /// Has the memory fetched where an occurrence of `word` would go, for a recording soon after.
+  void Prefetch(const Token& word) const;
+
   /// Records one occurrence of `word`.
   OccurrenceRef Mainline(const Token& word, Code code, Use use);
 
