@@ -39,6 +39,18 @@ class KeptMessages : public Prompts {
   std::vector<std::string>& messages_;
 };
 
+/// Only these are ever recorded.
+bool IsNameOrLiteral(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::Word:
+    case TokenKind::Bracketed:
+    case TokenKind::Member:
+    case TokenKind::WithMember:
+    case TokenKind::Literal: return true;
+    default: return false;
+  }
+}
+
 class Reader {
  public:
   Reader(const ModuleFacts& facts, const ReadingRules& rules, ModuleReading& reading)
@@ -161,6 +173,7 @@ class Reader {
     end = static_cast<std::uint32_t>(reading_.Tokens.size());
     keywords_.Annotate(reading_.TokensOf(begin, end));
     for (Token& token : reading_.TokensOf(begin, end)) {
+      if (!IsNameOrLiteral(token.Kind)) continue;
       token.Hash = SpellingHash(token.Text);
       token.Spelling = SpellingOf(token.Text, token.Hash);
       token.Hashed = true;
