@@ -117,12 +117,15 @@ std::optional<KeywordMatch> KeywordTable::Match(const TokenCursor& tokens) const
   return KeywordMatch{first.Keyword, first.KeywordWords};
 }
 
-void KeywordTable::Annotate(std::span<Token> line) const {
+void KeywordTable::Annotate(std::span<Token> line, SpellingHeads& heads) const {
   if (line.size() > std::numeric_limits<std::uint16_t>::max()) return;
   for (std::size_t at = 0; at < line.size(); ++at) {
     Token& token = line[at];
     token.ToLineEnd = static_cast<std::uint16_t>(line.size() - at);
-    const std::optional<KeywordMatch> match = Search(TokenCursor(line.subspan(at)));
+    const std::optional<KeywordMatch> match =
+        token.Kind == TokenKind::Word
+            ? PhraseAt(HeadOf(token, heads), TokenCursor(line.subspan(at)))
+            : std::nullopt;
     if (!match || match->Words > std::numeric_limits<std::uint8_t>::max()) {
       token.KeywordWords = 0;
       // A phrase too long to note is searched for every time.
@@ -136,7 +139,21 @@ void KeywordTable::Annotate(std::span<Token> line) const {
 
 std::optional<KeywordMatch> KeywordTable::Search(const TokenCursor& tokens) const {
   if (!tokens.At(TokenKind::Word)) return std::nullopt;
-  const std::optional<int> head = phraseHeads_.Find(tokens.Peek().Text);
+  return PhraseAt(phraseHeads_.Find(tokens.Peek().Text), tokens);
+}
+
+std::optional<int> KeywordTable::HeadOf(const Token& word, SpellingHeads& heads) const {
+  if (!word.Hashed) return phraseHeads_.Find(word.Text);
+  constexpr int Unknown = -2;
+  constexpr int None = -1;
+  if (word.Spelling >= heads.size()) heads.resize(word.Spelling + 1, Unknown);
+  int& head = heads[word.Spelling];
+  if (head == Unknown) head = phraseHeads_.Find(word.Text).value_or(None);
+  return head == None ? std::nullopt : std::optional(head);
+}
+
+std::optional<KeywordMatch> KeywordTable::PhraseAt(std::optional<int> head,
+                                                   const TokenCursor& tokens) const {
   if (!head) return std::nullopt;
 
   for (const Phrase& phrase : phrases_[*head]) {

@@ -102,9 +102,17 @@ class KeywordTable {
   /// name, whatever its spelling.
   std::optional<KeywordMatch> Match(const TokenCursor& tokens) const;
 
+  /// For each of a module's spellings that has been met, where the phrases that begin with it are.
+  using SpellingHeads = std::vector<int>;
+
   /// Notes in each token of a logical line the keyword that the rest of the line begins with, so
-  /// that `Match` on the rest of the line finds it without a search.
-  void Annotate(std::span<Token> line) const;
+  /// that `Match` on the rest of the line finds it without a search. A word that the reader has
+  /// numbered is looked up once for its module, in `heads`.
+  void Annotate(std::span<Token> line, SpellingHeads& heads) const;
+  void Annotate(std::span<Token> line) const {
+    SpellingHeads heads;
+    Annotate(line, heads);
+  }
 
   /// Whether `word` is the first word of a keyword whose code is one of `codes`.
   bool BeginsPhrase(std::string_view word, std::string_view codes) const;
@@ -118,6 +126,9 @@ class KeywordTable {
 
   void Index(KeywordRow row);
   std::optional<KeywordMatch> Search(const TokenCursor& tokens) const;
+  /// The longest of the phrases at `head` that `tokens` begin with.
+  std::optional<KeywordMatch> PhraseAt(std::optional<int> head, const TokenCursor& tokens) const;
+  std::optional<int> HeadOf(const Token& word, SpellingHeads& heads) const;
 
   Table<KeywordRow, Keyword> rows_;
   int keywordCount_ = 0;

@@ -171,13 +171,13 @@ class Reader {
     begin = static_cast<std::uint32_t>(reading_.Tokens.size());
     reading_.Tokens.insert(reading_.Tokens.end(), tokens.begin(), tokens.end());
     end = static_cast<std::uint32_t>(reading_.Tokens.size());
-    keywords_.Annotate(reading_.TokensOf(begin, end));
     for (Token& token : reading_.TokensOf(begin, end)) {
       if (!IsNameOrLiteral(token.Kind)) continue;
       token.Hash = SpellingHash(token.Text);
       token.Spelling = SpellingOf(token.Text, token.Hash);
       token.Hashed = true;
     }
+    keywords_.Annotate(reading_.TokensOf(begin, end), reading_.SpellingHeads);
   }
 
   std::uint32_t SpellingOf(std::string_view text, std::uint32_t hash) {
@@ -214,6 +214,7 @@ void ModuleReading::Clear() {
   Listing.Clear();
   Spellings.clear();
   SpellingSlots.Clear();
+  SpellingHeads.clear();
   FlushBegin = FlushEnd = 0;
   Flushed = false;
   Messages.clear();

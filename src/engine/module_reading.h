@@ -94,6 +94,7 @@ struct ModuleReading {
   /// The different texts of the tokens, each once, numbered as the tokens' `Spelling`.
   std::vector<Spelling> Spellings;
   HashSlots SpellingSlots;
+  KeywordTable::SpellingHeads SpellingHeads;
   /// The tokens of a logical line whose continuation never came, at the end of the file.
   std::uint32_t FlushBegin = 0;
   std::uint32_t FlushEnd = 0;
