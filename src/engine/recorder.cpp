@@ -7,7 +7,7 @@
 namespace quilmar {
 
 OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
-  // Each spelling is looked up in the run's tables once for the module.
+  // Each spelling is looked up in the run's tables once for the module, most of them before it.
   ElementId element{};
   if (!word.Hashed || word.Spelling >= elements_.size()) {
     element = tables_.AddElement(word.Text);
@@ -28,11 +28,7 @@ OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
 
 void Recorder::Prefetch(const Token& word) const {
   if (!word.Hashed || word.Spelling >= elements_.size() || !elements_[word.Spelling]) return;
-  const std::vector<Occurrence>& occurrences =
-      tables_.MemTable[*elements_[word.Spelling]].Occurrences;
-  if (occurrences.size() < occurrences.capacity()) {
-    __builtin_prefetch(occurrences.data() + occurrences.size(), 1);
-  }
+  tables_.PrefetchNextOccurrence(*elements_[word.Spelling]);
 }
 
 DefinitionRef Recorder::Define(OccurrenceRef occurrence, Definition definition, Reach reach) {

@@ -78,11 +78,7 @@ std::vector<std::optional<ElementId>> RunTables::FindMems(
   found.reserve(spellings.size());
   for (const Spelling& spelling : spellings) found.push_back(FindMem(spelling.Text, spelling.Hash));
   for (const std::optional<ElementId> element : found) {
-    if (!element) continue;
-    const std::vector<Occurrence>& occurrences = MemTable[*element].Occurrences;
-    if (occurrences.size() < occurrences.capacity()) {
-      __builtin_prefetch(occurrences.data() + occurrences.size(), 1);
-    }
+    if (element) PrefetchNextOccurrence(*element);
   }
   return found;
 }
