@@ -41,11 +41,6 @@ std::error_code clsAnsiBuffer::LoadFile(Path path) {
   return {};
 }
 
-std::array<clsAnsiBuffer::Room, 2> clsAnsiBuffer::Rooms() const {
-  return {Room{text_.data(), text_.capacity()},
-          Room{lines_.data(), lines_.capacity() * sizeof(Entry)}};
-}
-
 void clsAnsiBuffer::Append(std::string_view first, std::string_view second, int itemData) {
   if (LacksFinalLineEnd()) {
     text_ += lineEnd_;

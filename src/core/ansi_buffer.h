@@ -1,7 +1,6 @@
 /// Lines of 8-bit text in one block of memory.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -55,13 +54,6 @@ class clsAnsiBuffer {
   void Reserve(std::size_t bytes) { text_.reserve(bytes); }
   /// Makes room for this many lines.
   void ReserveLines(std::size_t count) { lines_.reserve(count); }
-  /// Where the room made so far lies, for the text and for the lines. A buffer that outgrows it
-  /// moves.
-  struct Room {
-    const void* Start = nullptr;
-    std::size_t Bytes = 0;
-  };
-  std::array<Room, 2> Rooms() const;
 
   // Reading.
 

@@ -136,17 +136,8 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   std::size_t lines = 2 * notes.Sources.size();
   for (const SourceText& source : notes.Sources) lines += source.LineEnds;
   tables->Listing.ReserveLines(lines);
-  // A worker has the system provide the listing's room while the parse fills it. Alone, the run's
-  // thread would only do that work before the parse instead of during it.
-  std::optional<OrderedWork> providing;
-  if (plan.Workers > 1) {
-    providing.emplace(1, plan.Workers, [rooms = tables->Listing.Rooms()](int, const auto&) {
-      for (const clsAnsiBuffer::Room& room : rooms) ProvidePages(room.Start, room.Bytes);
-    });
-  }
   NoteClients(*tables, plan.Project, notes);
   StopRequest stop = ParseFiles(*tables, notes, plan.TotalBytes, plan.Workers, services, observer);
-  if (providing) providing->Await(0);
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
 
   notes.Trim();

@@ -2,10 +2,8 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -23,14 +21,6 @@ void ExpectAllocations(std::size_t bytes) {
   const std::unique_ptr<void, decltype(&std::free)> block(std::aligned_alloc(LargePage, bytes),
                                                           &std::free);
   if (block) madvise(block.get(), bytes, MADV_HUGEPAGE);
-}
-
-void ProvidePages(const void* start, std::size_t bytes) {
-  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  const auto begin = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
-  const auto end = (reinterpret_cast<std::uintptr_t>(start) + bytes) / page * page;
-  // Only whole pages inside the buffer; a system without the request ignores it.
-  if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 }
 
 void ShareHeaps() {
