@@ -52,11 +52,7 @@ void clsAnsiBuffer::Append(std::string_view first, std::string_view second, int 
   text_ += first;
   text_ += second;
   text_ += joins ? "\r" : lineEnd_;
-  newIndex_ = ListCount();
-  lines_.push_back({text_.size(), itemData});
-  if (sorted_) SortByIndex(newIndex_);
-  dirty_ = true;
-  ++revision_;
+  IndexAppended(itemData);
 }
 
 void clsAnsiBuffer::AppendLine(const clsAnsiBuffer& from, int line) {
@@ -69,6 +65,10 @@ void clsAnsiBuffer::AppendLine(const clsAnsiBuffer& from, int line) {
     return;
   }
   text_ += whole;
+  IndexAppended(itemData);
+}
+
+void clsAnsiBuffer::IndexAppended(int itemData) {
   newIndex_ = ListCount();
   lines_.push_back({text_.size(), itemData});
   if (sorted_) SortByIndex(newIndex_);

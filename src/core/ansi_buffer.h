@@ -140,6 +140,9 @@ class clsAnsiBuffer {
   /// How many lines end at or before `offset`.
   int LinesBefore(std::size_t offset) const;
 
+  /// Adds to the index the line that has just been added at the end of the text.
+  void IndexAppended(int itemData);
+
   /// Brings the index up to date after `removed` bytes at `offset` gave way to `inserted` bytes.
   void IndexIt(std::size_t offset, std::size_t removed, std::size_t inserted);
 
