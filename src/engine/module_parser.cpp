@@ -70,7 +70,7 @@ void ModuleParser::BeginDesigner() {
 
 void ModuleParser::DesignerLine(const ReadLine& read) {
   const std::string_view line = read.Text;
-  if (!tables_.Options.SkipFormDefs) List();
+  if (read.Listed) List();
 
   const std::string_view text = Trim(line);
   switch (read.Mark) {
@@ -144,12 +144,8 @@ void ModuleParser::CodeLine(const ReadLine& read) {
 
   const std::string_view line = read.Text;
   const LineKind kind = read.Kind;
-  if (read.HasTokens) {
-    List();
-    ++recordsInFile_;
-  } else if (tables_.Options.ListSkipped) {
-    List();
-  }
+  if (read.Listed) List();
+  if (read.HasTokens) ++recordsInFile_;
   if (kind == LineKind::Inactive && section_ == Section::Code) InactiveLine(line, read.Depth);
   if (read.EndsBranch != BranchEnd::None) {
     // The depth is the block's own: an #End If has just closed it, an #Else is still inside it.

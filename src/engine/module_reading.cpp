@@ -98,7 +98,7 @@ class Reader {
 
  private:
   void DesignerLine(ReadLine& line) {
-    if (!options_.SkipFormDefs) List(line.Text, FileLine());
+    if (!options_.SkipFormDefs) List(line, line.Text);
     line.Mark = MarkOf(line.Text);
     if (line.Mark == DesignerMark::Object) {
       ++openObjects_;
@@ -134,9 +134,9 @@ class Reader {
     }
     line.HasTokens = line.Kind == LineKind::Active && syntax_.HasTokens(line.Text);
     if (line.HasTokens) {
-      List(line.Text, FileLine());
+      List(line, line.Text);
     } else if (options_.ListSkipped) {
-      List(line.Kind == LineKind::Directive ? DirectiveText(line.Text) : line.Text, FileLine());
+      List(line, line.Kind == LineKind::Directive ? DirectiveText(line.Text) : line.Text);
     }
     if (line.Kind != LineKind::Active) return true;
     if (section_ == Section::ClassHeader) {
@@ -149,8 +149,11 @@ class Reader {
     return true;
   }
 
-  /// The line being read, from 0.
-  int FileLine() const { return static_cast<int>(reading_.Lines.size()) - 1; }
+  /// Lists the line being read, as `text`.
+  void List(ReadLine& line, std::string_view text) {
+    line.Listed = true;
+    List(text, static_cast<int>(reading_.Lines.size()) - 1);
+  }
 
   /// Adds a line to the module's listing after its number within the module, at least four digits,
   /// and a blank: "0012 ".

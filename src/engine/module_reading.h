@@ -54,6 +54,8 @@ struct ReadLine {
   LineKind Kind = LineKind::Active;
   /// Whether it is active and holds a word or a name, so that it is listed whatever the options.
   bool HasTokens = false;
+  /// Whether it is one of the module's lines in the listing.
+  bool Listed = false;
   /// The number of #If blocks around the line, once it is read.
   int Depth = 0;
   BranchEnd EndsBranch = BranchEnd::None;
