@@ -632,7 +632,9 @@ bool ValueFlow::Round() {
     edge.Seen = stamp;
     Deliver(Evaluate(edge.From, scratch), edge.To, edge.Holder, edge.AsItems);
   }
-  // What the late members' objects hold does not change within the round.
+  // The arguments of one call share its targets, worked out once for the call in each round.
+  // What an argument adds to the objects that they depend on counts in the next round, which
+  // anything that grows brings.
   CalleeMemo callee;
   for (const auto& [note, heads] : lateFlows_) ApplyFlow(notes_.Flows[note], heads, callee);
   EscapeFromModules();
