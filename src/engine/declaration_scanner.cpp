@@ -193,7 +193,7 @@ void DeclarationScanner::ScanTypeClause(TokenCursor& tokens,
                            !EndsWithNoCase(keyword.Text, " ANY");
   if (!IsVariable(definition.Code) && definition.Code != Code::Parameter) return;
 
-  Occurrence& occurrence = tables[declared->Occurrence];
+  Occurrence& occurrence = recorder_.Recorded(declared->Occurrence);
   if (keyword.Code == Code::ObjectVariable) {
     definition.Code = occurrence.Code = Code::ObjectVariable;
     occurrence.Usage = context;

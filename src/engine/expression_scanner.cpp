@@ -191,7 +191,7 @@ OccurrenceRef ExpressionScanner::QualifyName(TokenCursor& tokens, Use use, Conte
     if (isLast && EqualsNoCase(part.Text, "AddObject")) NoteScriptObject(tokens, part.Line);
     const OccurrenceRef occurrence =
         RecordPart(part, isLast ? use : Use{}, tokens.At(TokenKind::Open), qualifier);
-    tables_[occurrence].Indexed = tokens.At(TokenKind::Open);
+    recorder_.Recorded(occurrence).Indexed = tokens.At(TokenKind::Open);
     const int partUse = qualifier->MemberUse.value_or(-1);
     for (bool first = true; tokens.At(TokenKind::Open); first = false) {
       TokenCursor group = tokens;

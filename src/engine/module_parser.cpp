@@ -7,14 +7,14 @@
 namespace quilmar {
 
 ModuleParser::ModuleParser(ModuleReading& reading, std::size_t textSize, RunTables& tables,
-                           PassNotes& notes, PassTrace& trace, KeywordReader& keywords,
-                           Prompts& prompts)
+                           OccurrenceWriter& occurrences, PassNotes& notes, PassTrace& trace,
+                           KeywordReader& keywords, Prompts& prompts)
     : tables_(tables),
       trace_(trace),
       keywords_(keywords),
       prompts_(prompts),
       module_(tables.ModuleCount()),
-      recorder_(tables, notes, trace, reading.Spellings),
+      recorder_(tables, occurrences, notes, trace, reading.Spellings),
       statements_(recorder_, keywords),
       inactive_(tables.TranslateTable, tables.Syntax, notes.InactiveNames),
       reading_(reading),

@@ -23,8 +23,9 @@ class ModuleParser {
  public:
   /// Adds the next module of the run to the tables, from its reading. The reading and the text it
   /// was read from have to outlive the parser.
-  ModuleParser(ModuleReading& reading, std::size_t textSize, RunTables& tables, PassNotes& notes,
-               PassTrace& trace, KeywordReader& keywords, Prompts& prompts);
+  ModuleParser(ModuleReading& reading, std::size_t textSize, RunTables& tables,
+               OccurrenceWriter& occurrences, PassNotes& notes, PassTrace& trace,
+               KeywordReader& keywords, Prompts& prompts);
 
   /// Handles the next line; false, after finishing the file, when there is none. Throws
   /// `NestingError`.

@@ -7,6 +7,7 @@
 #include "engine/module_header.h"
 #include "engine/module_parser.h"
 #include "engine/nesting_error.h"
+#include "engine/occurrence_writer.h"
 #include "engine/pre_scan.h"
 #include "engine/run_failure.h"
 #include "platform/code_page.h"
@@ -40,6 +41,7 @@ class ParsePass {
         services_(services),
         observer_(observer),
         keywords_(tables, trace_, notes.Modules),
+        occurrences_(tables, workers),
         totalBytes_(std::max<std::int64_t>(totalBytes, 1)) {}
 
   StopRequest Run() {
@@ -60,12 +62,16 @@ class ParsePass {
     for (int file = 0; file < tables_.FileCount(); ++file) {
       const Path& path = tables_.FilePaths[file];
       reading.Await(file);
-      if (const StopRequest stop = ParseFile(path); stop != StopRequest::None) {
+      const StopRequest stop = ParseFile(path);
+      occurrences_.EndModule();
+      if (stop != StopRequest::None) {
+        occurrences_.Finish();
         const bool aborted = stop == StopRequest::Abort;
         Report(aborted ? StopReason::Abort : StopReason::Cancel, {}, path);
         return stop;
       }
     }
+    occurrences_.Finish();
     return StopRequest::None;
   }
 
@@ -84,8 +90,8 @@ class ParsePass {
     SourceText& source = notes_.Sources[module];
     const std::string_view text = source.Bytes;
 
-    ModuleParser parser(ReadingOf(module), text.size(), tables_, notes_, trace_, keywords_,
-                        services_.User);
+    ModuleParser parser(ReadingOf(module), text.size(), tables_, occurrences_, notes_, trace_,
+                        keywords_, services_.User);
     try {
       while (parser.ParseLine()) {
         if (tables_.TotalLines % LinesBetweenChecks != 0) continue;
@@ -155,6 +161,7 @@ class ParsePass {
   RunObserver& observer_;
   PassTrace trace_;
   KeywordReader keywords_;
+  OccurrenceWriter occurrences_;
   const std::int64_t totalBytes_;
   std::int64_t bytesDone_ = 0;
   const std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();

@@ -6,6 +6,19 @@
 
 namespace quilmar {
 
+Recorder::Recorder(RunTables& tables, OccurrenceWriter& occurrences, PassNotes& notes,
+                   PassTrace& trace, std::span<const Spelling> spellings)
+    : tables_(tables),
+      occurrences_(occurrences),
+      notes_(notes),
+      trace_(trace),
+      elements_(tables.FindMems(spellings)) {
+  if (!occurrences_.WritesDirectly()) return;
+  for (const std::optional<ElementId> element : elements_) {
+    if (element) tables_.PrefetchNextOccurrence(*element);
+  }
+}
+
 OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
   // Each spelling is looked up in the run's tables once for the module, most of them before it.
   ElementId element{};
@@ -21,20 +34,20 @@ OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
   trace_.CurCode = code;
   trace_.TraceStep = "Maindone";
 
-  std::vector<Occurrence>& occurrences = tables_.MemTable[element].Occurrences;
-  occurrences.push_back({word.Line, use.Usage, code, use.Role});
-  return {element, static_cast<int>(occurrences.size()) - 1};
+  return occurrences_.Add(element, {word.Line, use.Usage, code, use.Role});
 }
 
 void Recorder::Prefetch(const Token& word) const {
-  if (!word.Hashed || word.Spelling >= elements_.size() || !elements_[word.Spelling]) return;
+  if (!occurrences_.WritesDirectly() || !word.Hashed || word.Spelling >= elements_.size() ||
+      !elements_[word.Spelling])
+    return;
   tables_.PrefetchNextOccurrence(*elements_[word.Spelling]);
 }
 
 DefinitionRef Recorder::Define(OccurrenceRef occurrence, Definition definition, Reach reach) {
   ElementRecord& element = tables_.MemTable[occurrence.Element];
   const DefinitionRef added{occurrence.Element, static_cast<int>(element.Definitions.size())};
-  definition.Line = tables_[occurrence].Line;
+  definition.Line = Recorded(occurrence).Line;
   element.Definitions.push_back(definition);
 
   NameRecord& name = tables_.Names[element.Identity];
@@ -48,7 +61,7 @@ DefinitionRef Recorder::Define(OccurrenceRef occurrence, Definition definition, 
 }
 
 void Recorder::StoreValues(OccurrenceRef occurrence, Context interim) {
-  const Context usage = std::exchange(tables_[occurrence].Usage, interim);
+  const Context usage = std::exchange(Recorded(occurrence).Usage, interim);
   notes_.StoredValues.push_back({occurrence, usage});
 }
 

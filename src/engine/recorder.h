@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/occurrence_writer.h"
 #include "engine/pass_notes.h"
 #include "engine/pass_trace.h"
 #include "engine/run_tables.h"
@@ -27,19 +28,21 @@ struct Use {
 class Recorder {
  public:
   /// `spellings` are the different texts of the module's tokens.
-  Recorder(RunTables& tables, PassNotes& notes, PassTrace& trace,
-           std::span<const Spelling> spellings)
-      : tables_(tables), notes_(notes), trace_(trace), elements_(tables.FindMems(spellings)) {}
+  Recorder(RunTables& tables, OccurrenceWriter& occurrences, PassNotes& notes, PassTrace& trace,
+           std::span<const Spelling> spellings);
 
   RunTables& Tables() { return tables_; }
   PassNotes& Notes() { return notes_; }
   ModuleNotes& Module() { return notes_.Modules[tables_.ModuleCount() - 1]; }
 
-  /// Has the memory fetched where an occurrence of `word` would go, for a recording soon after.
+  /// Has the memory fetched where an occurrence of `word` would go, for a recording soon after,
+  /// where the recording goes there at once.
   void Prefetch(const Token& word) const;
 
   /// Records one occurrence of `word`.
   OccurrenceRef Mainline(const Token& word, Code code, Use use);
+  /// An occurrence that the statement being scanned has recorded.
+  Occurrence& Recorded(OccurrenceRef occurrence) { return occurrences_.Recorded(occurrence); }
 
   /// Makes a definition of the occurrence, which has to be its element's latest.
   DefinitionRef Define(OccurrenceRef occurrence, Definition definition, Reach reach);
@@ -66,6 +69,7 @@ class Recorder {
 
  private:
   RunTables& tables_;
+  OccurrenceWriter& occurrences_;
   PassNotes& notes_;
   PassTrace& trace_;
   /// The kind of the routine being read; its name is in the trace.

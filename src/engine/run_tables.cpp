@@ -77,9 +77,6 @@ std::vector<std::optional<ElementId>> RunTables::FindMems(
   std::vector<std::optional<ElementId>> found;
   found.reserve(spellings.size());
   for (const Spelling& spelling : spellings) found.push_back(FindMem(spelling.Text, spelling.Hash));
-  for (const std::optional<ElementId> element : found) {
-    if (element) PrefetchNextOccurrence(*element);
-  }
   return found;
 }
 

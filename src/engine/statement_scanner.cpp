@@ -153,7 +153,7 @@ void StatementScanner::NameStatement(TokenCursor& tokens, Role assignment, const
   const TokenCursor arguments = StatementRest(tokens);
   expressions_.ScanStatement(tokens, clause);
   if (!NotesFlows() || arguments.AtEnd()) return;
-  if (recorder_.Tables()[callee].Indexed) {
+  if (recorder_.Recorded(callee).Indexed) {
     // Foo (a), b: which of the groups holds what is not worth telling apart.
     recorder_.Notes().Flows.push_back(
         {.Kind = FlowKind::UnknownArguments, .Target = callee, .TargetUse = calleeUse});
@@ -191,13 +191,14 @@ OccurrenceRef StatementScanner::Allocate(TokenCursor& tokens, TokenCursor type, 
   if (row) use.Usage = Context::Keyword(*row);
 
   const OccurrenceRef target = expressions_.ScanNameWithArgs(tokens, use, {});
-  if (tables[target].Code != Code::Plain || tables[target].Role == Role::Result) return target;
+  const Occurrence& recorded = recorder_.Recorded(target);
+  if (recorded.Code != Code::Plain || recorded.Role == Role::Result) return target;
   const NameId typeId = tables.AddName(typeName);
   recorder_.Notes().Allocations.push_back({target, typeId, recorder_.InStartUpHandler()});
 
   // The statement defines the variable in its own way: it says what the variable is from here on.
   if (row || !tables.ItsObject(typeName)) {
-    tables[target].Role = Role::Defines;
+    recorder_.Recorded(target).Role = Role::Defines;
     recorder_.Define(target,
                      {.TypeName = typeId,
                       .Code = row ? Code::ClassLink : Code::ObjectVariable,

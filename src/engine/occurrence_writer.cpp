@@ -1,0 +1,173 @@
+#include "engine/occurrence_writer.h"
+
+#include <algorithm>
+
+namespace quilmar {
+namespace {
+
+/// The worker enters a module's occurrences in a fraction of the time that they take to record,
+/// so the batches that wait for it are few; more would only hold memory.
+constexpr std::size_t MostWaiting = 4;
+/// How many occurrences ahead the worker fetches the end of an element's list.
+constexpr std::size_t FetchAhead = 8;
+
+}  // namespace
+
+OccurrenceWriter::OccurrenceWriter(RunTables& tables, int workers) : tables_(tables) {
+  if (workers > 1) {
+    writing_ = std::make_unique<OrderedWork>(
+        1, workers, [this](int /*item*/, const std::atomic<bool>& /*stopped*/) { Write(); });
+  }
+}
+
+OccurrenceWriter::~OccurrenceWriter() {
+  if (!writing_) return;
+  {
+    const std::scoped_lock lock(mutex_);
+    if (!current_.empty()) waiting_.push_back(std::move(current_));
+    closing_ = true;
+  }
+  handedOver_.notify_all();
+  writing_.reset();
+  // The worker may have failed, or not even started, before it was told to stop.
+  try {
+    for (const Batch& batch : waiting_) WriteBatch(batch);
+    JoinLists();
+  } catch (...) {
+    // The run is failing already; it ends with what it has.
+  }
+}
+
+OccurrenceRef OccurrenceWriter::Add(ElementId element, const Occurrence& occurrence) {
+  if (!writing_) {
+    std::vector<Occurrence>& occurrences = tables_.MemTable[element].Occurrences;
+    occurrences.push_back(occurrence);
+    return {element, static_cast<int>(occurrences.size()) - 1};
+  }
+  const auto number = static_cast<std::size_t>(element);
+  if (number >= counts_.size()) {
+    counts_.resize(std::max(number + 1, static_cast<std::size_t>(tables_.MemTable.Count())), -1);
+  }
+  int& count = counts_[number];
+  if (count < 0) count = static_cast<int>(tables_.MemTable[element].Occurrences.size());
+  current_.push_back({element, occurrence});
+  return {element, count++};
+}
+
+Occurrence& OccurrenceWriter::Recorded(OccurrenceRef ref) {
+  const auto number = static_cast<std::size_t>(ref.Element);
+  const int before = static_cast<int>(tables_.MemTable[ref.Element].Occurrences.size());
+  if (!writing_ || ref.Index < before) return tables_[ref];
+  // The scanners come back to an occurrence within the statement that recorded it; one of a
+  // module before is in the worker's lists by now.
+  int later = counts_[number] - 1 - ref.Index;
+  for (auto entry = current_.rbegin(); entry != current_.rend(); ++entry) {
+    if (entry->Element == ref.Element && later-- == 0) return entry->Value;
+  }
+  Drain();
+  return lists_[number][static_cast<std::size_t>(ref.Index - before)];
+}
+
+void OccurrenceWriter::EndModule() {
+  if (!writing_ || current_.empty()) return;
+  Batch next;
+  {
+    std::unique_lock lock(mutex_);
+    written_.wait(lock, [&] { return waiting_.size() < MostWaiting || failed_; });
+    if (failed_) {
+      lock.unlock();
+      writing_->Await(0);
+    }
+    waiting_.push_back(std::move(current_));
+    if (!spare_.empty()) {
+      next = std::move(spare_.back());
+      spare_.pop_back();
+    }
+  }
+  handedOver_.notify_one();
+  current_ = std::move(next);
+}
+
+void OccurrenceWriter::Finish() {
+  if (!writing_) return;
+  Close();
+  writing_->Await(0);
+  writing_.reset();
+  JoinLists();
+}
+
+void OccurrenceWriter::JoinLists() {
+  for (std::size_t element = 0; element < lists_.size(); ++element) {
+    std::vector<Occurrence>& list = lists_[element];
+    if (list.empty()) continue;
+    std::vector<Occurrence>& occurrences =
+        tables_.MemTable[static_cast<ElementId>(element)].Occurrences;
+    if (occurrences.empty()) {
+      occurrences = std::move(list);
+    } else {
+      occurrences.insert(occurrences.end(), list.begin(), list.end());
+    }
+  }
+  lists_ = {};
+}
+
+void OccurrenceWriter::Write() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    handedOver_.wait(lock, [&] { return !waiting_.empty() || closing_; });
+    if (waiting_.empty()) return;
+    Batch batch = std::move(waiting_.front());
+    waiting_.pop_front();
+    writerBusy_ = true;
+    lock.unlock();
+    try {
+      WriteBatch(batch);
+    } catch (...) {
+      lock.lock();
+      failed_ = true;
+      writerBusy_ = false;
+      written_.notify_all();
+      throw;
+    }
+    batch.clear();
+    lock.lock();
+    writerBusy_ = false;
+    spare_.push_back(std::move(batch));
+    written_.notify_all();
+  }
+}
+
+void OccurrenceWriter::WriteBatch(const Batch& batch) {
+  for (std::size_t at = 0; at < batch.size(); ++at) {
+    if (at + FetchAhead < batch.size()) {
+      const auto ahead = static_cast<std::size_t>(batch[at + FetchAhead].Element);
+      if (ahead < lists_.size()) {
+        const std::vector<Occurrence>& list = lists_[ahead];
+        if (list.size() < list.capacity()) __builtin_prefetch(list.data() + list.size(), 1);
+      }
+    }
+    const auto element = static_cast<std::size_t>(batch[at].Element);
+    if (element >= lists_.size()) lists_.resize(std::max(element + 1, 2 * lists_.size()));
+    lists_[element].push_back(batch[at].Value);
+  }
+}
+
+void OccurrenceWriter::Drain() {
+  std::unique_lock lock(mutex_);
+  written_.wait(lock, [&] { return (waiting_.empty() && !writerBusy_) || failed_; });
+  if (failed_) {
+    lock.unlock();
+    writing_->Await(0);
+  }
+}
+
+void OccurrenceWriter::Close() {
+  EndModule();
+  {
+    const std::scoped_lock lock(mutex_);
+    closing_ = true;
+  }
+  handedOver_.notify_all();
+}
+
+}  // namespace quilmar
