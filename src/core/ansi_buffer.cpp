@@ -55,17 +55,45 @@ void clsAnsiBuffer::Append(std::string_view first, std::string_view second, int 
   IndexAppended(itemData);
 }
 
-void clsAnsiBuffer::AppendLine(const clsAnsiBuffer& from, int line) {
+bool clsAnsiBuffer::TakesAsItStands(const clsAnsiBuffer& from, int line) const {
+  // A line that `Append` gave the line end that this buffer gives too.
   const std::string_view whole = from.WholeLine(line);
+  return !LacksFinalLineEnd() && from.lineEnd_ == lineEnd_ && whole.size() > lineEnd_.size() &&
+         whole.ends_with(lineEnd_);
+}
+
+void clsAnsiBuffer::AppendLine(const clsAnsiBuffer& from, int line) {
   const int itemData = from.lines_[line].ItemData;
-  // A line that `Append` gave the line end that this buffer gives too is taken as it stands.
-  if (LacksFinalLineEnd() || from.lineEnd_ != lineEnd_ || whole.size() <= lineEnd_.size() ||
-      !whole.ends_with(lineEnd_)) {
+  if (!TakesAsItStands(from, line)) {
     Append(from.Line(line), itemData);
     return;
   }
-  text_ += whole;
+  text_ += from.WholeLine(line);
   IndexAppended(itemData);
+}
+
+void clsAnsiBuffer::AppendLines(const clsAnsiBuffer& from, int count) {
+  if (count == 0) return;
+  from.Validate(count - 1);
+  for (int line = 0; line < count;) {
+    int end = line;
+    if (!sorted_) {
+      while (end < count && TakesAsItStands(from, end)) ++end;
+    }
+    if (end == line) {
+      AppendLine(from, line++);
+      continue;
+    }
+    const std::size_t begin = line == 0 ? 0 : from.lines_[line - 1].End;
+    const std::size_t start = text_.size();
+    text_.append(from.text_, begin, from.lines_[end - 1].End - begin);
+    for (; line < end; ++line) {
+      lines_.push_back({from.lines_[line].End - begin + start, from.lines_[line].ItemData});
+      ++revision_;
+    }
+    newIndex_ = ListCount() - 1;
+    dirty_ = true;
+  }
 }
 
 void clsAnsiBuffer::IndexAppended(int itemData) {

@@ -42,6 +42,8 @@ class clsAnsiBuffer {
   void Append(std::string_view first, std::string_view second, int itemData);
   /// Adds a line of another buffer at the end, with its item data, as `Append` would add its text.
   void AppendLine(const clsAnsiBuffer& from, int line);
+  /// Adds the first `count` lines of another buffer as `AppendLine` would, most of them at once.
+  void AppendLines(const clsAnsiBuffer& from, int count);
 
   /// Inserts a line before `line`. Without one, at `ListCount()` and in a sorted buffer it adds the
   /// line at the end, with item data 0.
@@ -140,6 +142,8 @@ class clsAnsiBuffer {
   /// How many lines end at or before `offset`.
   int LinesBefore(std::size_t offset) const;
 
+  /// Whether `AppendLine` takes the line of `from` as it stands.
+  bool TakesAsItStands(const clsAnsiBuffer& from, int line) const;
   /// Adds to the index the line that has just been added at the end of the text.
   void IndexAppended(int itemData);
 

@@ -6,20 +6,19 @@
 
 namespace quilmar {
 
-ModuleParser::ModuleParser(ModuleReading& reading, std::size_t textSize, RunTables& tables,
-                           OccurrenceWriter& occurrences, PassNotes& notes, PassTrace& trace,
-                           KeywordReader& keywords, Prompts& prompts)
+ModuleParser::ModuleParser(ModuleReading& reading, std::size_t textSize, LineIndex start,
+                           RunTables& tables, ModuleWriter& writer, PassNotes& notes,
+                           PassTrace& trace, KeywordReader& keywords, Prompts& prompts)
     : tables_(tables),
       trace_(trace),
       keywords_(keywords),
       prompts_(prompts),
       module_(tables.ModuleCount()),
-      recorder_(tables, occurrences, notes, trace, reading.Spellings),
+      recorder_(tables, writer, notes, trace, reading.Spellings),
       statements_(recorder_, keywords),
       inactive_(tables.TranslateTable, tables.Syntax, notes.InactiveNames),
       reading_(reading),
       textSize_(textSize) {
-  const LineIndex start = tables.LineCount();
   tables.ModuleStarts.push_back(start);
   for (Token& token : reading.Tokens) token.Line += start;
   keywords.BeginModule(recorder_.Module());
@@ -64,7 +63,7 @@ void ModuleParser::BeginDesigner() {
     List();
     ++recordsInFile_;
   } else {
-    recorder_.AddRoutineEntry(DesignerTitle(tables_.FilePaths[module_]), tables_.LineCount());
+    recorder_.AddRoutineEntry(DesignerTitle(tables_.FilePaths[module_]), NextLine());
   }
 }
 
@@ -109,18 +108,18 @@ void ModuleParser::NoteSetting(std::string_view line, bool isProperty) {
   // "Caption = ..." sets a property; "BeginProperty Font" gives one an object.
   if (!isProperty && !TrimLeft(line.substr(end)).starts_with('=')) return;
   const std::optional<LineIndex> listed =
-      tables_.Options.SkipFormDefs ? std::nullopt : std::optional(tables_.LineCount() - 1);
+      tables_.Options.SkipFormDefs ? std::nullopt : std::optional(NextLine() - 1);
   recorder_.Notes().DesignerSettings.push_back(
       {listed, *designerObjects_.back(), tables_.AddName(line.substr(0, end))});
 }
 
 void ModuleParser::RecordControl(const DesignerObject& control) {
   // The file has gained its first control since the pre-scan, and no listed line stands for it.
-  if (tables_.LineCount() == tables_.ModuleStarts.back()) return;
+  if (listed_ == 0) return;
 
   Definition definition{.Code = Code::Control, .Entity = Entity::EventSource, .Referenced = true};
   if (control.Library != "VB") definition.TypeName = tables_.AddName(control.Class);
-  const Token name{.Text = control.Name, .Line = tables_.LineCount() - 1};
+  const Token name{.Text = control.Name, .Line = NextLine() - 1};
   const Use use{recorder_.BuiltInContext(BuiltIn::FormControl), Role::Defines};
   recorder_.Define(recorder_.Mainline(name, Code::Control, use), definition, Reach::Module);
   keywords_.BorrowForModule(control.Name);
@@ -132,7 +131,7 @@ void ModuleParser::BeginCode() {
   const bool hasControlsEntry =
       !tables_.Options.SkipFormDefs && !tables_.FormControls[module_].empty();
   recorder_.AddRoutineEntry(DeclarationsEntry,
-                            hasControlsEntry ? tables_.LineCount() : tables_.ModuleStarts.back());
+                            hasControlsEntry ? NextLine() : tables_.ModuleStarts.back());
 }
 
 void ModuleParser::CodeLine(const ReadLine& read) {
@@ -150,7 +149,7 @@ void ModuleParser::CodeLine(const ReadLine& read) {
   if (read.EndsBranch != BranchEnd::None) {
     // The depth is the block's own: an #End If has just closed it, an #Else is still inside it.
     inactive_.EndBranch(read.Depth + (read.EndsBranch == BranchEnd::Block ? 1 : 0),
-                        read.EndsBranch == BranchEnd::Block, tables_.LineCount());
+                        read.EndsBranch == BranchEnd::Block, NextLine());
   }
   if (read.Completes) {
     trace_.TraceStep = "A3";
@@ -159,15 +158,13 @@ void ModuleParser::CodeLine(const ReadLine& read) {
 }
 
 void ModuleParser::InactiveLine(std::string_view line, int depth) {
-  const LineIndex last = tables_.LineCount() - 1;
+  const LineIndex last = NextLine() - 1;
   if (tables_.Options.ListSkipped) return inactive_.AddLine(line, last, last, module_, depth);
   // Before the module's first listed line, the next one stands for the module.
-  const bool anyListed = tables_.LineCount() > tables_.ModuleStarts.back();
-  inactive_.AddLine(line, std::nullopt, anyListed ? last : tables_.LineCount(), module_, depth);
+  const bool anyListed = listed_ > 0;
+  inactive_.AddLine(line, std::nullopt, anyListed ? last : NextLine(), module_, depth);
 }
 
-void ModuleParser::List() {
-  tables_.Listing.AppendLine(reading_.Listing, tables_.LineCount() - tables_.ModuleStarts.back());
-}
+void ModuleParser::List() { ++listed_; }
 
 }  // namespace quilmar

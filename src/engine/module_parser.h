@@ -21,11 +21,12 @@ namespace quilmar {
 /// it.
 class ModuleParser {
  public:
-  /// Adds the next module of the run to the tables, from its reading. The reading and the text it
-  /// was read from have to outlive the parser.
-  ModuleParser(ModuleReading& reading, std::size_t textSize, RunTables& tables,
-               OccurrenceWriter& occurrences, PassNotes& notes, PassTrace& trace,
-               KeywordReader& keywords, Prompts& prompts);
+  /// Adds the next module of the run to the tables, from its reading, with its lines of the
+  /// listing from `start` on. The reading and the text it was read from have to outlive the
+  /// parser.
+  ModuleParser(ModuleReading& reading, std::size_t textSize, LineIndex start, RunTables& tables,
+               ModuleWriter& writer, PassNotes& notes, PassTrace& trace, KeywordReader& keywords,
+               Prompts& prompts);
 
   /// Handles the next line; false, after finishing the file, when there is none. Throws
   /// `NestingError`.
@@ -36,6 +37,9 @@ class ModuleParser {
   int FileLine() const { return fileLine_ + 1; }
   /// The lines that held code or comments, and the header that stands for a designer block.
   int RecordsInFile() const { return recordsInFile_; }
+  /// How many of the reading's lines of the listing are the module's so far. The parser only
+  /// counts them: the `ModuleWriter` adds them to the run's listing.
+  int ListedLines() const { return listed_; }
 
  private:
   void BeginDesigner();
@@ -49,6 +53,8 @@ class ModuleParser {
   void InactiveLine(std::string_view line, int depth);
   /// Lists the module's next line, as its reading has made it.
   void List();
+  /// The listing line that the module's next listed line will be.
+  LineIndex NextLine() const { return tables_.ModuleStarts.back() + listed_; }
 
   RunTables& tables_;
   PassTrace& trace_;
@@ -64,6 +70,7 @@ class ModuleParser {
   const std::size_t textSize_;
   std::size_t bytesRead_ = 0;
   std::size_t nextLine_ = 0;
+  int listed_ = 0;
   /// The reading's messages that have been passed on.
   int messagesShown_ = 0;
   Section section_ = Section::Code;

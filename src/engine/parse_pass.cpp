@@ -6,8 +6,8 @@
 #include "core/ordered_work.h"
 #include "engine/module_header.h"
 #include "engine/module_parser.h"
+#include "engine/module_writer.h"
 #include "engine/nesting_error.h"
-#include "engine/occurrence_writer.h"
 #include "engine/pre_scan.h"
 #include "engine/run_failure.h"
 #include "platform/code_page.h"
@@ -41,18 +41,19 @@ class ParsePass {
         services_(services),
         observer_(observer),
         keywords_(tables, trace_, notes.Modules),
-        occurrences_(tables, workers),
+        writer_(tables, workers),
         totalBytes_(std::max<std::int64_t>(totalBytes, 1)) {}
 
   StopRequest Run() {
     const std::vector<ModuleFacts> facts = Facts();
     // Each reader reads the lines of a file that is still to come, while this thread records those
     // of the file before. A file's reading takes the place of the one so many files before it,
-    // which has been recorded by the time the reader may start.
+    // which has been recorded, and whose lines have gone to the listing, by the time the reader may
+    // start: the place of a file is free once the file after next is awaited.
     const int readers = std::min(workers_, MostReaders);
     const ReadingRules rules{tables_.Switches, tables_.Syntax, tables_.Options,
                              tables_.TranslateTable};
-    readings_.resize(readers * FilesAheadPerReader);
+    readings_.resize(readers * FilesAheadPerReader + 1);
     OrderedWork reading(
         static_cast<int>(facts.size()), readers,
         [&](int file, const std::atomic<bool>& stopped) {
@@ -61,17 +62,16 @@ class ParsePass {
         readers * FilesAheadPerReader);
     for (int file = 0; file < tables_.FileCount(); ++file) {
       const Path& path = tables_.FilePaths[file];
+      writer_.AwaitModules(file - 1);
       reading.Await(file);
-      const StopRequest stop = ParseFile(path);
-      occurrences_.EndModule();
-      if (stop != StopRequest::None) {
-        occurrences_.Finish();
+      if (const StopRequest stop = ParseFile(path); stop != StopRequest::None) {
+        writer_.Finish();
         const bool aborted = stop == StopRequest::Abort;
         Report(aborted ? StopReason::Abort : StopReason::Cancel, {}, path);
         return stop;
       }
     }
-    occurrences_.Finish();
+    writer_.Finish();
     return StopRequest::None;
   }
 
@@ -90,17 +90,31 @@ class ParsePass {
     SourceText& source = notes_.Sources[module];
     const std::string_view text = source.Bytes;
 
-    ModuleParser parser(ReadingOf(module), text.size(), tables_, occurrences_, notes_, trace_,
+    ModuleParser parser(ReadingOf(module), text.size(), listed_, tables_, writer_, notes_, trace_,
                         keywords_, services_.User);
+    // The lines that the module has listed go to the listing, however its parse ends.
+    const auto handOver = [&] {
+      writer_.EndModule(ReadingOf(module).Listing, parser.ListedLines());
+      listed_ += parser.ListedLines();
+    };
     try {
       while (parser.ParseLine()) {
         if (tables_.TotalLines % LinesBetweenChecks != 0) continue;
         ShowProgress(bytesDone_ + static_cast<std::int64_t>(text.size() - parser.BytesLeft()));
-        if (const StopRequest stop = Poll(); stop != StopRequest::None) return stop;
+        if (const StopRequest stop = Poll(); stop != StopRequest::None) {
+          handOver();
+          return stop;
+        }
       }
     } catch (const NestingError& error) {
+      handOver();
+      writer_.Finish();
       GiveUp(error, path, parser.FileLine());
+    } catch (...) {
+      handOver();
+      throw;
     }
+    handOver();
     bytesDone_ += std::ssize(text);
     tables_.FileDigests.push_back(source.Digest);
     if (parser.RecordsInFile() == 0) {
@@ -161,7 +175,9 @@ class ParsePass {
   RunObserver& observer_;
   PassTrace trace_;
   KeywordReader keywords_;
-  OccurrenceWriter occurrences_;
+  ModuleWriter writer_;
+  /// The lines of the listing that the modules parsed so far have.
+  LineIndex listed_ = 0;
   const std::int64_t totalBytes_;
   std::int64_t bytesDone_ = 0;
   const std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();

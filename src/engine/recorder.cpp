@@ -6,8 +6,8 @@
 
 namespace quilmar {
 
-Recorder::Recorder(RunTables& tables, OccurrenceWriter& occurrences, PassNotes& notes,
-                   PassTrace& trace, std::span<const Spelling> spellings)
+Recorder::Recorder(RunTables& tables, ModuleWriter& occurrences, PassNotes& notes, PassTrace& trace,
+                   std::span<const Spelling> spellings)
     : tables_(tables),
       occurrences_(occurrences),
       notes_(notes),

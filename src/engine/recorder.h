@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/occurrence_writer.h"
+#include "engine/module_writer.h"
 #include "engine/pass_notes.h"
 #include "engine/pass_trace.h"
 #include "engine/run_tables.h"
@@ -28,7 +28,7 @@ struct Use {
 class Recorder {
  public:
   /// `spellings` are the different texts of the module's tokens.
-  Recorder(RunTables& tables, OccurrenceWriter& occurrences, PassNotes& notes, PassTrace& trace,
+  Recorder(RunTables& tables, ModuleWriter& occurrences, PassNotes& notes, PassTrace& trace,
            std::span<const Spelling> spellings);
 
   RunTables& Tables() { return tables_; }
@@ -69,7 +69,7 @@ class Recorder {
 
  private:
   RunTables& tables_;
-  OccurrenceWriter& occurrences_;
+  ModuleWriter& occurrences_;
   PassNotes& notes_;
   PassTrace& trace_;
   /// The kind of the routine being read; its name is in the trace.

@@ -111,7 +111,7 @@ TEST(AnsiBuffer, ALineKeepsItsMarksWhileItsLineEndChanges) {
   EXPECT_THAT(Rows(buffer), ElementsAre("**deleted**c"));
 }
 
-TEST(AnsiBuffer, ALineTakenFromAnotherBufferEndsAsAnAppendedOne) {
+TEST(AnsiBuffer, LinesTakenFromAnotherBufferEndAsAppendedOnes) {
   clsAnsiBuffer from;
   from.Append("0001 first", 7);
   from.Append("", 8);
@@ -127,6 +127,18 @@ TEST(AnsiBuffer, ALineTakenFromAnotherBufferEndsAsAnAppendedOne) {
       EXPECT_EQ(Rows(taken), Rows(appended)) << text << " line " << line;
       EXPECT_EQ(taken.ItemData(taken.ListCount() - 1), from.ItemData(line));
       EXPECT_TRUE(taken.Dirty());
+    }
+    // Taking several at once gives what taking them one by one gives.
+    for (int count = 0; count <= from.ListCount(); ++count) {
+      clsAnsiBuffer together = Loaded(text);
+      clsAnsiBuffer oneByOne = Loaded(text);
+      together.AppendLines(from, count);
+      for (int line = 0; line < count; ++line) oneByOne.AppendLine(from, line);
+      EXPECT_EQ(together.Text(), oneByOne.Text()) << text << " count " << count;
+      EXPECT_EQ(Rows(together), Rows(oneByOne)) << text << " count " << count;
+      for (int line = 0; line < together.ListCount(); ++line) {
+        EXPECT_EQ(together.ItemData(line), oneByOne.ItemData(line)) << text << " count " << count;
+      }
     }
   }
 }

@@ -1,4 +1,4 @@
-#include "engine/occurrence_writer.h"
+#include "engine/module_writer.h"
 
 #include <string>
 #include <vector>
@@ -11,9 +11,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-/// Each element's occurrences as their lines, with a role that was changed afterwards marked.
+/// The listing, then each element's occurrences as their lines, with a role that was changed
+/// afterwards marked.
 std::vector<std::string> Lists(const RunTables& tables) {
-  std::vector<std::string> lists;
+  std::vector<std::string> lists{tables.Listing.Text()};
   for (const ElementRecord& element : tables.MemTable) {
     std::string list = element.Name + ":";
     for (const Occurrence& occurrence : element.Occurrences) {
@@ -30,31 +31,43 @@ std::vector<std::string> Record(int workers, bool finish) {
   RunTables tables;
   const ElementId a = tables.AddElement("a");
   const ElementId b = tables.AddElement("b");
+  std::vector<clsAnsiBuffer> listings(3);
+  for (int line = 0; line < 9; ++line) {
+    listings[line % 3].Append(
+        "000" + std::to_string(line / 3 + 1) + " line " + std::to_string(line), line);
+  }
+  listings[1].Append("", 10);
   {
-    OccurrenceWriter writer(tables, workers);
+    ModuleWriter writer(tables, workers);
     const OccurrenceRef first = writer.Add(a, {.Line = 0});
     writer.Add(b, {.Line = 0});
     const OccurrenceRef second = writer.Add(a, {.Line = 1});
     EXPECT_EQ(second.Index, 1);
     writer.Recorded(second).Role = Role::Defines;
-    writer.EndModule();
+    writer.EndModule(listings[0], 3);
 
     const ElementId c = tables.AddElement("c");
     for (int line = 2; line < 200; ++line) writer.Add(line % 2 == 0 ? a : c, {.Line = line});
     EXPECT_EQ(writer.Add(a, {.Line = 200}).Index, 101);
     EXPECT_EQ(writer.Recorded(first).Line, 0);
     writer.Recorded(first).Role = Role::Defines;
-    writer.EndModule();
+    writer.EndModule(listings[1], 4);
 
+    // A module whose parse stopped after its first line, and an occurrence after the last module.
+    writer.EndModule(listings[2], 1);
+    writer.AwaitModules(2);
     writer.Add(b, {.Line = 201});
     if (finish) writer.Finish();
   }
   return Lists(tables);
 }
 
-TEST(OccurrenceWriter, GivesTheListsThatRecordingStraightIntoThemGives) {
+TEST(ModuleWriter, GivesTheListsThatRecordingStraightIntoThemGives) {
   const std::vector<std::string> alone = Record(1, true);
-  ASSERT_THAT(alone, ElementsAre(::testing::StartsWith("a: 0d 1d 2 4"), "b: 0 201",
+  ASSERT_THAT(alone, ElementsAre("0001 line 0\r\n0002 line 3\r\n0003 line 6\r\n"
+                                 "0001 line 1\r\n0002 line 4\r\n0003 line 7\r\n\r\n"
+                                 "0001 line 2\r\n",
+                                 ::testing::StartsWith("a: 0d 1d 2 4"), "b: 0 201",
                                  ::testing::StartsWith("c: 3 5 7")));
   for (const bool finish : {true, false}) {
     EXPECT_EQ(Record(2, finish), alone) << (finish ? "finished" : "ended early");

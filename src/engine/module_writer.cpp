@@ -1,4 +1,4 @@
-#include "engine/occurrence_writer.h"
+#include "engine/module_writer.h"
 
 #include <algorithm>
 
@@ -13,32 +13,27 @@ constexpr std::size_t FetchAhead = 8;
 
 }  // namespace
 
-OccurrenceWriter::OccurrenceWriter(RunTables& tables, int workers) : tables_(tables) {
+ModuleWriter::ModuleWriter(RunTables& tables, int workers) : tables_(tables) {
   if (workers > 1) {
     writing_ = std::make_unique<OrderedWork>(
         1, workers, [this](int /*item*/, const std::atomic<bool>& /*stopped*/) { Write(); });
   }
 }
 
-OccurrenceWriter::~OccurrenceWriter() {
+ModuleWriter::~ModuleWriter() {
   if (!writing_) return;
-  {
-    const std::scoped_lock lock(mutex_);
-    if (!current_.empty()) waiting_.push_back(std::move(current_));
-    closing_ = true;
-  }
-  handedOver_.notify_all();
-  writing_.reset();
-  // The worker may have failed, or not even started, before it was told to stop.
+  // The run is failing already, if anything fails here; it ends with what it has.
   try {
+    Close();
+    writing_.reset();
+    // The worker may have failed, or not even started, before it was told to stop.
     for (const Batch& batch : waiting_) WriteBatch(batch);
     JoinLists();
   } catch (...) {
-    // The run is failing already; it ends with what it has.
   }
 }
 
-OccurrenceRef OccurrenceWriter::Add(ElementId element, const Occurrence& occurrence) {
+OccurrenceRef ModuleWriter::Add(ElementId element, const Occurrence& occurrence) {
   if (!writing_) {
     std::vector<Occurrence>& occurrences = tables_.MemTable[element].Occurrences;
     occurrences.push_back(occurrence);
@@ -54,7 +49,7 @@ OccurrenceRef OccurrenceWriter::Add(ElementId element, const Occurrence& occurre
   return {element, count++};
 }
 
-Occurrence& OccurrenceWriter::Recorded(OccurrenceRef ref) {
+Occurrence& ModuleWriter::Recorded(OccurrenceRef ref) {
   const auto number = static_cast<std::size_t>(ref.Element);
   const int before = static_cast<int>(tables_.MemTable[ref.Element].Occurrences.size());
   if (!writing_ || ref.Index < before) return tables_[ref];
@@ -68,17 +63,16 @@ Occurrence& OccurrenceWriter::Recorded(OccurrenceRef ref) {
   return lists_[number][static_cast<std::size_t>(ref.Index - before)];
 }
 
-void OccurrenceWriter::EndModule() {
-  if (!writing_ || current_.empty()) return;
-  Batch next;
+void ModuleWriter::EndModule(const clsAnsiBuffer& listing, int lines) {
+  if (!writing_) {
+    tables_.Listing.AppendLines(listing, lines);
+    return;
+  }
+  std::vector<Entry> next;
   {
     std::unique_lock lock(mutex_);
-    written_.wait(lock, [&] { return waiting_.size() < MostWaiting || failed_; });
-    if (failed_) {
-      lock.unlock();
-      writing_->Await(0);
-    }
-    waiting_.push_back(std::move(current_));
+    WaitFor(lock, [&] { return waiting_.size() < MostWaiting; });
+    waiting_.push_back({std::move(current_), &listing, lines});
     if (!spare_.empty()) {
       next = std::move(spare_.back());
       spare_.pop_back();
@@ -88,7 +82,13 @@ void OccurrenceWriter::EndModule() {
   current_ = std::move(next);
 }
 
-void OccurrenceWriter::Finish() {
+void ModuleWriter::AwaitModules(int count) {
+  if (!writing_) return;
+  std::unique_lock lock(mutex_);
+  WaitFor(lock, [&] { return modulesWritten_ >= count; });
+}
+
+void ModuleWriter::Finish() {
   if (!writing_) return;
   Close();
   writing_->Await(0);
@@ -96,7 +96,7 @@ void OccurrenceWriter::Finish() {
   JoinLists();
 }
 
-void OccurrenceWriter::JoinLists() {
+void ModuleWriter::JoinLists() {
   for (std::size_t element = 0; element < lists_.size(); ++element) {
     std::vector<Occurrence>& list = lists_[element];
     if (list.empty()) continue;
@@ -111,7 +111,7 @@ void OccurrenceWriter::JoinLists() {
   lists_ = {};
 }
 
-void OccurrenceWriter::Write() {
+void ModuleWriter::Write() {
   std::unique_lock lock(mutex_);
   while (true) {
     handedOver_.wait(lock, [&] { return !waiting_.empty() || closing_; });
@@ -129,42 +129,50 @@ void OccurrenceWriter::Write() {
       written_.notify_all();
       throw;
     }
-    batch.clear();
+    batch.Occurrences.clear();
     lock.lock();
     writerBusy_ = false;
-    spare_.push_back(std::move(batch));
+    ++modulesWritten_;
+    spare_.push_back(std::move(batch.Occurrences));
     written_.notify_all();
   }
 }
 
-void OccurrenceWriter::WriteBatch(const Batch& batch) {
-  for (std::size_t at = 0; at < batch.size(); ++at) {
-    if (at + FetchAhead < batch.size()) {
-      const auto ahead = static_cast<std::size_t>(batch[at + FetchAhead].Element);
+void ModuleWriter::WriteBatch(const Batch& batch) {
+  const std::vector<Entry>& entries = batch.Occurrences;
+  for (std::size_t at = 0; at < entries.size(); ++at) {
+    if (at + FetchAhead < entries.size()) {
+      const auto ahead = static_cast<std::size_t>(entries[at + FetchAhead].Element);
       if (ahead < lists_.size()) {
         const std::vector<Occurrence>& list = lists_[ahead];
         if (list.size() < list.capacity()) __builtin_prefetch(list.data() + list.size(), 1);
       }
     }
-    const auto element = static_cast<std::size_t>(batch[at].Element);
+    const auto element = static_cast<std::size_t>(entries[at].Element);
     if (element >= lists_.size()) lists_.resize(std::max(element + 1, 2 * lists_.size()));
-    lists_[element].push_back(batch[at].Value);
+    lists_[element].push_back(entries[at].Value);
   }
+  if (batch.Listing != nullptr) tables_.Listing.AppendLines(*batch.Listing, batch.Lines);
 }
 
-void OccurrenceWriter::Drain() {
+template <typename Done>
+void ModuleWriter::WaitFor(std::unique_lock<std::mutex>& lock, Done done) {
+  written_.wait(lock, [&] { return done() || failed_; });
+  if (!failed_) return;
+  lock.unlock();
+  writing_->Await(0);
+  lock.lock();
+}
+
+void ModuleWriter::Drain() {
   std::unique_lock lock(mutex_);
-  written_.wait(lock, [&] { return (waiting_.empty() && !writerBusy_) || failed_; });
-  if (failed_) {
-    lock.unlock();
-    writing_->Await(0);
-  }
+  WaitFor(lock, [&] { return waiting_.empty() && !writerBusy_; });
 }
 
-void OccurrenceWriter::Close() {
-  EndModule();
+void ModuleWriter::Close() {
   {
     const std::scoped_lock lock(mutex_);
+    if (!current_.empty()) waiting_.push_back({std::move(current_)});
     closing_ = true;
   }
   handedOver_.notify_all();

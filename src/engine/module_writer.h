@@ -1,0 +1,97 @@
+/// Enters what the parse records of each module into the run's tables.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "core/ordered_work.h"
+#include "engine/run_tables.h"
+
+namespace quilmar {
+
+/// Each recording of a name adds to the end of its element's list, and those lists lie all over
+/// memory; each listed line adds to the listing, which takes as many bytes as the source. With
+/// more than one worker, the run's thread only notes each occurrence of a module in one list of
+/// its own, and at the end of the module a worker enters them into lists by element and adds the
+/// module's lines to the listing, while the next module is parsed. The lists by element join the
+/// elements' own when the parse is over. An occurrence's number in its element is known at once
+/// all the same, so that notes can refer to it.
+///
+/// While the parse goes on, the run's thread reads and changes the occurrences that it records
+/// through `Recorded` only, and does not read the listing; the tables are complete once `Finish`
+/// has returned. The destructor enters what is still to be entered, so that a parse that ends by
+/// an exception leaves the tables as a parse on one thread would.
+class ModuleWriter {
+ public:
+  ModuleWriter(RunTables& tables, int workers);
+  ModuleWriter(const ModuleWriter&) = delete;
+  ModuleWriter& operator=(const ModuleWriter&) = delete;
+  ~ModuleWriter();
+
+  /// Adds `occurrence` to the end of `element`'s list.
+  OccurrenceRef Add(ElementId element, const Occurrence& occurrence);
+  /// An occurrence that has been added, valid until the next `Add`.
+  Occurrence& Recorded(OccurrenceRef ref);
+  /// Whether the occurrences go straight into the elements' lists.
+  bool WritesDirectly() const { return !writing_; }
+
+  /// Hands the module's occurrences over, and the first `lines` lines of `listing`, which has to
+  /// stay as it is until `AwaitModules` says that the module is written.
+  void EndModule(const clsAnsiBuffer& listing, int lines);
+  /// Waits until the first `count` modules that were handed over are in the tables.
+  void AwaitModules(int count);
+  /// Waits until all is in the tables, and throws what the worker threw.
+  void Finish();
+
+ private:
+  struct Entry {
+    ElementId Element;
+    Occurrence Value;
+  };
+  struct Batch {
+    std::vector<Entry> Occurrences;
+    const clsAnsiBuffer* Listing = nullptr;
+    int Lines = 0;
+  };
+
+  void Write();
+  void WriteBatch(const Batch& batch);
+  /// Waits until the worker has entered all that was handed to it.
+  void Drain();
+  /// Waits under `lock` until `done` holds or the worker has failed, and then throws what it
+  /// threw.
+  template <typename Done>
+  void WaitFor(std::unique_lock<std::mutex>& lock, Done done);
+  void Close();
+  /// Adds the worker's lists to the elements' own.
+  void JoinLists();
+
+  RunTables& tables_;
+  /// For each element that has been recorded, the size of its list once all is entered.
+  std::vector<int> counts_;
+  /// The worker's lists, by element. The worker keeps out of the element table, whose names the
+  /// run's thread reads all the time: writing there would take their memory away from it.
+  std::vector<std::vector<Occurrence>> lists_;
+  /// The occurrences of the module being recorded.
+  std::vector<Entry> current_;
+
+  std::mutex mutex_;
+  std::condition_variable handedOver_;
+  std::condition_variable written_;
+  // Guarded by `mutex_`.
+  std::deque<Batch> waiting_;
+  /// Lists of occurrences that have been entered, kept for their room.
+  std::vector<std::vector<Entry>> spare_;
+  int modulesWritten_ = 0;
+  bool writerBusy_ = false;
+  bool closing_ = false;
+  bool failed_ = false;
+
+  /// The worker that enters the batches; none when there is only one worker.
+  std::unique_ptr<OrderedWork> writing_;
+};
+
+}  // namespace quilmar
