@@ -63,29 +63,29 @@ Occurrence& ModuleWriter::Recorded(OccurrenceRef ref) {
   return lists_[number][static_cast<std::size_t>(ref.Index - before)];
 }
 
-void ModuleWriter::EndModule(const clsAnsiBuffer& listing, int lines) {
+void ModuleWriter::EndModule(clsAnsiBuffer& listing, int lines) {
   if (!writing_) {
     tables_.Listing.AppendLines(listing, lines);
     return;
   }
   std::vector<Entry> next;
+  clsAnsiBuffer emptied;
   {
     std::unique_lock lock(mutex_);
     WaitFor(lock, [&] { return waiting_.size() < MostWaiting; });
-    waiting_.push_back({std::move(current_), &listing, lines});
+    waiting_.push_back({std::move(current_), std::move(listing), lines});
     if (!spare_.empty()) {
       next = std::move(spare_.back());
       spare_.pop_back();
     }
+    if (!spareListings_.empty()) {
+      emptied = std::move(spareListings_.back());
+      spareListings_.pop_back();
+    }
   }
   handedOver_.notify_one();
   current_ = std::move(next);
-}
-
-void ModuleWriter::AwaitModules(int count) {
-  if (!writing_) return;
-  std::unique_lock lock(mutex_);
-  WaitFor(lock, [&] { return modulesWritten_ >= count; });
+  listing = std::move(emptied);
 }
 
 void ModuleWriter::Finish() {
@@ -130,10 +130,11 @@ void ModuleWriter::Write() {
       throw;
     }
     batch.Occurrences.clear();
+    batch.Listing.Clear();
     lock.lock();
     writerBusy_ = false;
-    ++modulesWritten_;
     spare_.push_back(std::move(batch.Occurrences));
+    spareListings_.push_back(std::move(batch.Listing));
     written_.notify_all();
   }
 }
@@ -152,7 +153,7 @@ void ModuleWriter::WriteBatch(const Batch& batch) {
     if (element >= lists_.size()) lists_.resize(std::max(element + 1, 2 * lists_.size()));
     lists_[element].push_back(entries[at].Value);
   }
-  if (batch.Listing != nullptr) tables_.Listing.AppendLines(*batch.Listing, batch.Lines);
+  tables_.Listing.AppendLines(batch.Listing, batch.Lines);
 }
 
 template <typename Done>
@@ -172,7 +173,7 @@ void ModuleWriter::Drain() {
 void ModuleWriter::Close() {
   {
     const std::scoped_lock lock(mutex_);
-    if (!current_.empty()) waiting_.push_back({std::move(current_)});
+    if (!current_.empty()) waiting_.push_back({.Occurrences = std::move(current_)});
     closing_ = true;
   }
   handedOver_.notify_all();

@@ -38,11 +38,9 @@ class ModuleWriter {
   /// Whether the occurrences go straight into the elements' lists.
   bool WritesDirectly() const { return !writing_; }
 
-  /// Hands the module's occurrences over, and the first `lines` lines of `listing`, which has to
-  /// stay as it is until `AwaitModules` says that the module is written.
-  void EndModule(const clsAnsiBuffer& listing, int lines);
-  /// Waits until the first `count` modules that were handed over are in the tables.
-  void AwaitModules(int count);
+  /// Hands the module's occurrences over, and the first `lines` lines of `listing`. The writer may
+  /// take the buffer, and leave an empty one in its place.
+  void EndModule(clsAnsiBuffer& listing, int lines);
   /// Waits until all is in the tables, and throws what the worker threw.
   void Finish();
 
@@ -53,7 +51,7 @@ class ModuleWriter {
   };
   struct Batch {
     std::vector<Entry> Occurrences;
-    const clsAnsiBuffer* Listing = nullptr;
+    clsAnsiBuffer Listing;
     int Lines = 0;
   };
 
@@ -83,9 +81,9 @@ class ModuleWriter {
   std::condition_variable written_;
   // Guarded by `mutex_`.
   std::deque<Batch> waiting_;
-  /// Lists of occurrences that have been entered, kept for their room.
+  /// Lists of occurrences and listings that have been entered, kept for their room.
   std::vector<std::vector<Entry>> spare_;
-  int modulesWritten_ = 0;
+  std::vector<clsAnsiBuffer> spareListings_;
   bool writerBusy_ = false;
   bool closing_ = false;
   bool failed_ = false;

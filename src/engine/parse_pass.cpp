@@ -48,12 +48,11 @@ class ParsePass {
     const std::vector<ModuleFacts> facts = Facts();
     // Each reader reads the lines of a file that is still to come, while this thread records those
     // of the file before. A file's reading takes the place of the one so many files before it,
-    // which has been recorded, and whose lines have gone to the listing, by the time the reader may
-    // start: the place of a file is free once the file after next is awaited.
+    // which has been recorded by the time the reader may start.
     const int readers = std::min(workers_, MostReaders);
     const ReadingRules rules{tables_.Switches, tables_.Syntax, tables_.Options,
                              tables_.TranslateTable};
-    readings_.resize(readers * FilesAheadPerReader + 1);
+    readings_.resize(readers * FilesAheadPerReader);
     OrderedWork reading(
         static_cast<int>(facts.size()), readers,
         [&](int file, const std::atomic<bool>& stopped) {
@@ -62,7 +61,6 @@ class ParsePass {
         readers * FilesAheadPerReader);
     for (int file = 0; file < tables_.FileCount(); ++file) {
       const Path& path = tables_.FilePaths[file];
-      writer_.AwaitModules(file - 1);
       reading.Await(file);
       if (const StopRequest stop = ParseFile(path); stop != StopRequest::None) {
         writer_.Finish();

@@ -55,7 +55,6 @@ std::vector<std::string> Record(int workers, bool finish) {
 
     // A module whose parse stopped after its first line, and an occurrence after the last module.
     writer.EndModule(listings[2], 1);
-    writer.AwaitModules(2);
     writer.Add(b, {.Line = 201});
     if (finish) writer.Finish();
   }
