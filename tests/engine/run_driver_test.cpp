@@ -65,12 +65,23 @@ TEST_F(Driver, ShowsEachFileAndEveryHundredthLine) {
 }
 
 TEST_F(Driver, CancelGivesTheResultsSoFar) {
-  StopAtSecondPoll(StopRequest::Cancel);
-  EXPECT_EQ(RunPlanned(TwoFiles()), RunOutcome::Cancelled);
-  EXPECT_THAT(User.Messages, ElementsAre("User requested Cancel"));
-  EXPECT_EQ(Tables->ModuleCount(), 1);
-  EXPECT_FALSE(Tables->IsComplete);
-  EXPECT_EQ(Occurrences("n").back(), "100 + [=]");
+  for (const int workers : {1, 4}) {
+    int polls = 0;
+    observer_.OnPoll = [&](int /*poll*/) {
+      return ++polls == 2 ? StopRequest::Cancel : StopRequest::None;
+    };
+    User.Messages.clear();
+    RunPlan plan = TwoFiles();
+    plan.Workers = workers;
+    EXPECT_EQ(RunPlanned(plan), RunOutcome::Cancelled);
+    EXPECT_THAT(User.Messages, ElementsAre("User requested Cancel"));
+    EXPECT_EQ(Tables->ModuleCount(), 1);
+    EXPECT_FALSE(Tables->IsComplete);
+    EXPECT_EQ(Occurrences("n").back(), "100 + [=]") << workers << " workers";
+    // The listing holds the lines that were parsed, and no more.
+    ASSERT_EQ(Tables->LineCount(), 100) << workers << " workers";
+    EXPECT_EQ(Tables->Listing.Line(99), "0100 n = 1");
+  }
 }
 
 TEST_F(Driver, ACancelWhileObjectsAreFollowedKeepsWhatALateMemberMayReach) {
