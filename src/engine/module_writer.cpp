@@ -5,9 +5,13 @@
 namespace quilmar {
 namespace {
 
-/// The worker enters a module's occurrences in a fraction of the time that they take to record,
-/// so the batches that wait for it are few; more would only hold memory.
+/// The worker enters occurrences in a fraction of the time that they take to record, so the
+/// batches that wait for it are few; more would only hold memory.
 constexpr std::size_t MostWaiting = 4;
+/// A batch holds about this many occurrences or lines: waking the worker for each of many small
+/// modules would cost more than it saves.
+constexpr std::size_t BatchOccurrences = 8192;
+constexpr int BatchLines = 4096;
 /// How many occurrences ahead the worker fetches the end of an element's list.
 constexpr std::size_t FetchAhead = 8;
 
@@ -45,7 +49,7 @@ OccurrenceRef ModuleWriter::Add(ElementId element, const Occurrence& occurrence)
   }
   int& count = counts_[number];
   if (count < 0) count = static_cast<int>(tables_.MemTable[element].Occurrences.size());
-  current_.push_back({element, occurrence});
+  current_.Occurrences.push_back({element, occurrence});
   return {element, count++};
 }
 
@@ -56,7 +60,7 @@ Occurrence& ModuleWriter::Recorded(OccurrenceRef ref) {
   // The scanners come back to an occurrence within the statement that recorded it; one of a
   // module before is in the worker's lists by now.
   int later = counts_[number] - 1 - ref.Index;
-  for (auto entry = current_.rbegin(); entry != current_.rend(); ++entry) {
+  for (auto entry = current_.Occurrences.rbegin(); entry != current_.Occurrences.rend(); ++entry) {
     if (entry->Element == ref.Element && later-- == 0) return entry->Value;
   }
   Drain();
@@ -68,24 +72,32 @@ void ModuleWriter::EndModule(clsAnsiBuffer& listing, int lines) {
     tables_.Listing.AppendLines(listing, lines);
     return;
   }
-  std::vector<Entry> next;
-  clsAnsiBuffer emptied;
+  current_.Listings.push_back({std::move(listing), lines});
+  current_.Lines += lines;
+  listing = {};
+  if (!emptied_.empty()) {
+    listing = std::move(emptied_.back());
+    emptied_.pop_back();
+  }
+  if (current_.Occurrences.size() >= BatchOccurrences || current_.Lines >= BatchLines) HandOver();
+}
+
+void ModuleWriter::HandOver() {
+  Batch next;
   {
     std::unique_lock lock(mutex_);
     WaitFor(lock, [&] { return waiting_.size() < MostWaiting; });
-    waiting_.push_back({std::move(current_), std::move(listing), lines});
+    waiting_.push_back(std::move(current_));
     if (!spare_.empty()) {
       next = std::move(spare_.back());
       spare_.pop_back();
     }
-    if (!spareListings_.empty()) {
-      emptied = std::move(spareListings_.back());
-      spareListings_.pop_back();
-    }
   }
   handedOver_.notify_one();
+  for (ModuleLines& lines : next.Listings) emptied_.push_back(std::move(lines.Listing));
+  next.Listings.clear();
+  next.Lines = 0;
   current_ = std::move(next);
-  listing = std::move(emptied);
 }
 
 void ModuleWriter::Finish() {
@@ -130,11 +142,10 @@ void ModuleWriter::Write() {
       throw;
     }
     batch.Occurrences.clear();
-    batch.Listing.Clear();
+    for (ModuleLines& lines : batch.Listings) lines.Listing.Clear();
     lock.lock();
     writerBusy_ = false;
-    spare_.push_back(std::move(batch.Occurrences));
-    spareListings_.push_back(std::move(batch.Listing));
+    spare_.push_back(std::move(batch));
     written_.notify_all();
   }
 }
@@ -153,7 +164,8 @@ void ModuleWriter::WriteBatch(const Batch& batch) {
     if (element >= lists_.size()) lists_.resize(std::max(element + 1, 2 * lists_.size()));
     lists_[element].push_back(entries[at].Value);
   }
-  tables_.Listing.AppendLines(batch.Listing, batch.Lines);
+  for (const ModuleLines& lines : batch.Listings)
+    tables_.Listing.AppendLines(lines.Listing, lines.Count);
 }
 
 template <typename Done>
@@ -173,7 +185,9 @@ void ModuleWriter::Drain() {
 void ModuleWriter::Close() {
   {
     const std::scoped_lock lock(mutex_);
-    if (!current_.empty()) waiting_.push_back({.Occurrences = std::move(current_)});
+    if (!current_.Occurrences.empty() || !current_.Listings.empty()) {
+      waiting_.push_back(std::move(current_));
+    }
     closing_ = true;
   }
   handedOver_.notify_all();

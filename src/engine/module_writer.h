@@ -14,9 +14,9 @@ namespace quilmar {
 
 /// Each recording of a name adds to the end of its element's list, and those lists lie all over
 /// memory; each listed line adds to the listing, which takes as many bytes as the source. With
-/// more than one worker, the run's thread only notes each occurrence of a module in one list of
-/// its own, and at the end of the module a worker enters them into lists by element and adds the
-/// module's lines to the listing, while the next module is parsed. The lists by element join the
+/// more than one worker, the run's thread only notes each occurrence in one list of its own, and
+/// once a few modules are done a worker enters them into lists by element and adds the modules'
+/// lines to the listing, while the next modules are parsed. The lists by element join the
 /// elements' own when the parse is over. An occurrence's number in its element is known at once
 /// all the same, so that notes can refer to it.
 ///
@@ -49,12 +49,19 @@ class ModuleWriter {
     ElementId Element;
     Occurrence Value;
   };
+  struct ModuleLines {
+    clsAnsiBuffer Listing;
+    int Count = 0;
+  };
+  /// What some modules in a row have recorded.
   struct Batch {
     std::vector<Entry> Occurrences;
-    clsAnsiBuffer Listing;
+    std::vector<ModuleLines> Listings;
     int Lines = 0;
   };
 
+  /// Hands what has been recorded since the last batch over to the worker.
+  void HandOver();
   void Write();
   void WriteBatch(const Batch& batch);
   /// Waits until the worker has entered all that was handed to it.
@@ -73,17 +80,18 @@ class ModuleWriter {
   /// The worker's lists, by element. The worker keeps out of the element table, whose names the
   /// run's thread reads all the time: writing there would take their memory away from it.
   std::vector<std::vector<Occurrence>> lists_;
-  /// The occurrences of the module being recorded.
-  std::vector<Entry> current_;
+  /// What has been recorded since the last batch was handed over.
+  Batch current_;
+  /// Listings that the worker has finished with, for the readings to take.
+  std::vector<clsAnsiBuffer> emptied_;
 
   std::mutex mutex_;
   std::condition_variable handedOver_;
   std::condition_variable written_;
   // Guarded by `mutex_`.
   std::deque<Batch> waiting_;
-  /// Lists of occurrences and listings that have been entered, kept for their room.
-  std::vector<std::vector<Entry>> spare_;
-  std::vector<clsAnsiBuffer> spareListings_;
+  /// Batches that have been entered, kept for their room.
+  std::vector<Batch> spare_;
   bool writerBusy_ = false;
   bool closing_ = false;
   bool failed_ = false;

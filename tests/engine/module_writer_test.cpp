@@ -26,7 +26,8 @@ std::vector<std::string> Lists(const RunTables& tables) {
 }
 
 /// Records three modules, and comes back to occurrences of the module being recorded and of one
-/// before it, as a parse does; `finish` says whether the parse ends normally or by an exception.
+/// before it, which has so many that the worker has them by then, as a parse does; `finish` says
+/// whether the parse ends normally or by an exception.
 std::vector<std::string> Record(int workers, bool finish) {
   RunTables tables;
   const ElementId a = tables.AddElement("a");
@@ -44,6 +45,8 @@ std::vector<std::string> Record(int workers, bool finish) {
     const OccurrenceRef second = writer.Add(a, {.Line = 1});
     EXPECT_EQ(second.Index, 1);
     writer.Recorded(second).Role = Role::Defines;
+    const ElementId many = tables.AddElement("many");
+    for (int line = 0; line < 10000; ++line) writer.Add(many, {.Line = 0});
     writer.EndModule(listings[0], 3);
 
     const ElementId c = tables.AddElement("c");
@@ -63,11 +66,12 @@ std::vector<std::string> Record(int workers, bool finish) {
 
 TEST(ModuleWriter, GivesTheListsThatRecordingStraightIntoThemGives) {
   const std::vector<std::string> alone = Record(1, true);
-  ASSERT_THAT(alone, ElementsAre("0001 line 0\r\n0002 line 3\r\n0003 line 6\r\n"
-                                 "0001 line 1\r\n0002 line 4\r\n0003 line 7\r\n\r\n"
-                                 "0001 line 2\r\n",
-                                 ::testing::StartsWith("a: 0d 1d 2 4"), "b: 0 201",
-                                 ::testing::StartsWith("c: 3 5 7")));
+  ASSERT_THAT(alone,
+              ElementsAre("0001 line 0\r\n0002 line 3\r\n0003 line 6\r\n"
+                          "0001 line 1\r\n0002 line 4\r\n0003 line 7\r\n\r\n"
+                          "0001 line 2\r\n",
+                          ::testing::StartsWith("a: 0d 1d 2 4"), "b: 0 201",
+                          ::testing::StartsWith("many: 0 0"), ::testing::StartsWith("c: 3 5 7")));
   for (const bool finish : {true, false}) {
     EXPECT_EQ(Record(2, finish), alone) << (finish ? "finished" : "ended early");
   }
