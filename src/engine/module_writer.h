@@ -38,8 +38,8 @@ class ModuleWriter {
   /// Whether the occurrences go straight into the elements' lists.
   bool WritesDirectly() const { return !writing_; }
 
-  /// Hands the module's occurrences over, and the first `lines` lines of `listing`. The writer may
-  /// take the buffer, and leave an empty one in its place.
+  /// Ends the module: its occurrences and the first `lines` lines of `listing` go with the next
+  /// batch. The writer may take the buffer, and leave an empty one in its place.
   void EndModule(clsAnsiBuffer& listing, int lines);
   /// Waits until all is in the tables, and throws what the worker threw.
   void Finish();
