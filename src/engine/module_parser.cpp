@@ -51,8 +51,9 @@ bool ModuleParser::ParseLine() {
 }
 
 void ModuleParser::ScanTokens(std::uint32_t begin, std::uint32_t end) {
-  for (const Token& token : reading_.TokensOf(begin, end)) recorder_.Prefetch(token);
-  statements_.ScanLine(TokenCursor(reading_.TokensOf(begin, end)));
+  const std::span<const Token> tokens = reading_.TokensOf(begin, end);
+  recorder_.Prefetch(tokens);
+  statements_.ScanLine(TokenCursor(tokens));
 }
 
 void ModuleParser::BeginDesigner() {

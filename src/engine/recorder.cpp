@@ -6,14 +6,14 @@
 
 namespace quilmar {
 
-Recorder::Recorder(RunTables& tables, ModuleWriter& occurrences, PassNotes& notes, PassTrace& trace,
+Recorder::Recorder(RunTables& tables, ModuleWriter& writer, PassNotes& notes, PassTrace& trace,
                    std::span<const Spelling> spellings)
     : tables_(tables),
-      occurrences_(occurrences),
+      writer_(writer),
       notes_(notes),
       trace_(trace),
       elements_(tables.FindMems(spellings)) {
-  if (!occurrences_.WritesDirectly()) return;
+  if (!writer_.WritesDirectly()) return;
   for (const std::optional<ElementId> element : elements_) {
     if (element) tables_.PrefetchNextOccurrence(*element);
   }
@@ -34,14 +34,16 @@ OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
   trace_.CurCode = code;
   trace_.TraceStep = "Maindone";
 
-  return occurrences_.Add(element, {word.Line, use.Usage, code, use.Role});
+  return writer_.Add(element, {word.Line, use.Usage, code, use.Role});
 }
 
-void Recorder::Prefetch(const Token& word) const {
-  if (!occurrences_.WritesDirectly() || !word.Hashed || word.Spelling >= elements_.size() ||
-      !elements_[word.Spelling])
-    return;
-  tables_.PrefetchNextOccurrence(*elements_[word.Spelling]);
+void Recorder::Prefetch(std::span<const Token> words) const {
+  if (!writer_.WritesDirectly()) return;
+  for (const Token& word : words) {
+    if (word.Hashed && word.Spelling < elements_.size() && elements_[word.Spelling]) {
+      tables_.PrefetchNextOccurrence(*elements_[word.Spelling]);
+    }
+  }
 }
 
 DefinitionRef Recorder::Define(OccurrenceRef occurrence, Definition definition, Reach reach) {

@@ -28,21 +28,21 @@ struct Use {
 class Recorder {
  public:
   /// `spellings` are the different texts of the module's tokens.
-  Recorder(RunTables& tables, ModuleWriter& occurrences, PassNotes& notes, PassTrace& trace,
+  Recorder(RunTables& tables, ModuleWriter& writer, PassNotes& notes, PassTrace& trace,
            std::span<const Spelling> spellings);
 
   RunTables& Tables() { return tables_; }
   PassNotes& Notes() { return notes_; }
   ModuleNotes& Module() { return notes_.Modules[tables_.ModuleCount() - 1]; }
 
-  /// Has the memory fetched where an occurrence of `word` would go, for a recording soon after,
+  /// Has the memory fetched where occurrences of `words` would go, for a recording soon after,
   /// where the recording goes there at once.
-  void Prefetch(const Token& word) const;
+  void Prefetch(std::span<const Token> words) const;
 
   /// Records one occurrence of `word`.
   OccurrenceRef Mainline(const Token& word, Code code, Use use);
   /// An occurrence that the statement being scanned has recorded.
-  Occurrence& Recorded(OccurrenceRef occurrence) { return occurrences_.Recorded(occurrence); }
+  Occurrence& Recorded(OccurrenceRef occurrence) { return writer_.Recorded(occurrence); }
 
   /// Makes a definition of the occurrence, which has to be its element's latest.
   DefinitionRef Define(OccurrenceRef occurrence, Definition definition, Reach reach);
@@ -69,7 +69,7 @@ class Recorder {
 
  private:
   RunTables& tables_;
-  ModuleWriter& occurrences_;
+  ModuleWriter& writer_;
   PassNotes& notes_;
   PassTrace& trace_;
   /// The kind of the routine being read; its name is in the trace.
