@@ -51,17 +51,23 @@ void OrderedWork::Serve() {
 }
 
 void OrderedWork::Await(int item) {
+  while (!AwaitFor(item, std::chrono::hours(1))) {
+  }
+}
+
+bool OrderedWork::AwaitFor(int item, std::chrono::milliseconds wait) {
   if (threads_.empty()) {
     work_(item, stopped_);
-    return;
+    return true;
   }
   std::unique_lock lock(mutex_);
   if (item > awaitedItem_) {
     awaitedItem_ = item;
     awaited_.notify_all();
   }
-  finished_.wait(lock, [&] { return done_[item] != 0; });
+  if (!finished_.wait_for(lock, wait, [&] { return done_[item] != 0; })) return false;
   if (failures_[item]) std::rethrow_exception(failures_[item]);
+  return true;
 }
 
 }  // namespace quilmar

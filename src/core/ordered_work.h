@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -35,6 +36,8 @@ class OrderedWork {
   /// Waits until the work of `item` is done, and throws what it threw. Items are to be awaited in
   /// rising order.
   void Await(int item);
+  /// The same, but gives up after `wait` and then says false; an item can be awaited again.
+  bool AwaitFor(int item, std::chrono::milliseconds wait);
 
  private:
   void Serve();

@@ -81,7 +81,7 @@ void DeclarationScanner::ScanParameters(TokenCursor list, const Pattern& pattern
     complete = complete && declared.has_value();
   }
   if (!routine || !routine->Definition) return;
-  recorder_.Tables()[*routine->Definition].TakesIndex = count > 1;
+  recorder_.Defined(*routine->Definition).TakesIndex = count > 1;
   // Arguments are matched to parameters by their places, which a missing one would shift.
   if (!complete) return;
   note.Routine = *routine->Definition;
@@ -111,7 +111,7 @@ std::optional<DefinitionRef> DeclarationScanner::ScanDeclarator(TokenCursor toke
   ScanTypeClause(tokens, declared);
   expressions_.ScanAll(tokens);
   if (!declared || !declared->Definition) return std::nullopt;
-  recorder_.Tables()[*declared->Definition].IsArray = isArray;
+  recorder_.Defined(*declared->Definition).IsArray = isArray;
   return declared->Definition;
 }
 
@@ -185,9 +185,8 @@ void DeclarationScanner::ScanTypeClause(TokenCursor& tokens,
       keyword.Code == Code::TypeClause ? expressions_.ScanTypeName(tokens) : std::nullopt;
   if (!declared || !declared->Definition) return;
 
-  RunTables& tables = recorder_.Tables();
-  Definition& definition = tables[*declared->Definition];
-  if (type) definition.TypeName = tables.MemTable[type->Element].Identity;
+  Definition& definition = recorder_.Defined(*declared->Definition);
+  if (type) definition.TypeName = recorder_.NameOf(type->Element);
   definition.OfPlainType = keyword.Code != Code::TypeClause &&
                            !EndsWithNoCase(keyword.Text, " VARIANT") &&
                            !EndsWithNoCase(keyword.Text, " ANY");

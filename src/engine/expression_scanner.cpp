@@ -141,7 +141,7 @@ void ExpressionScanner::ScanGroup(TokenCursor& tokens, Context context) {
 }
 
 void ExpressionScanner::ScanLiteral(const Token& literal, const Clause& clause) {
-  if (tables_.Options.DoLiterals) recorder_.Mainline(literal, Code::Undefined, {clause.Names});
+  if (rules_.Options.DoLiterals) recorder_.Mainline(literal, Code::Undefined, {clause.Names});
 }
 
 OccurrenceRef ExpressionScanner::ScanNameWithArgs(TokenCursor& tokens, Use use,
@@ -159,7 +159,7 @@ OccurrenceRef ExpressionScanner::ScanNameWithArgs(TokenCursor& tokens, Use use,
     }
   }
   const Context arguments = clause.Arguments.value_or(clause.Names);
-  if (tables_.Options.OpLevel == Level::Intensive) {
+  if (rules_.Options.OpLevel == Level::Intensive) {
     const Token* begin = tokens.Position();
     const OccurrenceRef last = QualifyName(tokens, use, arguments);
     spans_.push_back({begin, tokens.Position(), last, lastUse_});
@@ -233,7 +233,7 @@ OccurrenceRef ExpressionScanner::RecordWhole(TokenCursor& tokens, Use use) {
   while (tokens.At(TokenKind::Member)) (wholeName_ += '.') += tokens.Take().Text;
 
   word.Rename(wholeName_);
-  if (tables_.Options.OpLevel == Level::Normal && use.Role != Role::TypeName) {
+  if (rules_.Options.OpLevel == Level::Normal && use.Role != Role::TypeName) {
     word.Rename(word.Text.substr(0, word.Text.find('.')));
   }
   if ((use.Role == Role::Let || use.Role == Role::Set) && recorder_.IsResult(word.Text)) {
@@ -274,7 +274,7 @@ ValueNote ExpressionScanner::ValueOf(TokenCursor expression, bool asObject) {
     if (keyword.Meaning == Meaning::New) {
       SkipProjectPrefix(rest);
       if (!rest.AtWord()) return {.Kind = Unknown};
-      return {.Kind = New, .Type = tables_.AddName(rest.Peek().Text)};
+      return {.Kind = New, .Type = recorder_.AddName(rest.Peek().Text)};
     }
     if (IsOneGroup(rest)) {
       if (keyword.Meaning != Meaning::CreateObject && !EqualsNoCase(keyword.Text, "GETOBJECT"))
@@ -287,10 +287,10 @@ ValueNote ExpressionScanner::ValueOf(TokenCursor expression, bool asObject) {
       // Only "Project.Class" can name one of the project's own classes.
       const std::string_view progId = text.substr(1, text.size() - 2);
       const std::size_t dot = progId.find('.');
-      const NameRecord* project =
-          dot == std::string_view::npos ? nullptr : tables_.FindName(progId.substr(0, dot));
+      const NameFacts::Facts* project =
+          dot == std::string_view::npos ? nullptr : rules_.Names.Find(progId.substr(0, dot));
       if (project == nullptr || !project->IsProject) return {.Kind = Library};
-      return {.Kind = Created, .Type = tables_.AddName(progId.substr(dot + 1))};
+      return {.Kind = Created, .Type = recorder_.AddName(progId.substr(dot + 1))};
     }
   }
   return {.Kind = asObject ? Unknown : None};
@@ -315,7 +315,7 @@ void ExpressionScanner::NoteArguments(OccurrenceRef callee, int calleeUse, Token
     FlowNote note{
         .Kind = FlowKind::Argument, .Target = callee, .TargetUse = calleeUse, .Position = position};
     if (argument.AtWord() && argument.At(TokenKind::NamedArgument, 1)) {
-      note.Named = tables_.AddName(argument.Peek().Text);
+      note.Named = recorder_.AddName(argument.Peek().Text);
       argument.Skip(2);
     }
     note.Value = ValueOf(argument, false);
@@ -377,20 +377,21 @@ std::optional<OccurrenceRef> ExpressionScanner::ScanTypeName(TokenCursor& tokens
   SkipProjectPrefix(tokens);
 
   const Use use{.Role = Role::TypeName};
-  const NameRecord* head =
-      tokens.At(TokenKind::Member, 1) ? tables_.FindName(tokens.Peek().Text) : nullptr;
+  const NameFacts::Facts* head =
+      tokens.At(TokenKind::Member, 1) ? rules_.Names.Find(tokens.Peek().Text) : nullptr;
   // A library's type, such as ADODB.Recordset, is one name; a module's is a member of that module.
-  if (head == nullptr || head->Modules.empty()) return RecordWhole(tokens, use);
+  if (head == nullptr || !head->IsModule) return RecordWhole(tokens, use);
   std::optional<Qualifier> module;
   RecordPart(tokens.Take(), {}, false, module);
   return RecordPart(tokens.Take(), use, false, module);
 }
 
-void ExpressionScanner::SkipProjectPrefix(TokenCursor& tokens) const {
+void ExpressionScanner::SkipProjectPrefix(TokenCursor& tokens) {
   if (!tokens.AtWord() || !tokens.At(TokenKind::Member, 1)) return;
-  const NameRecord* name = tables_.FindName(tokens.Peek().Text);
-  if (name == nullptr || !name->IsProject || !name->Modules.empty()) return;
-  if (name->InRoutines.empty() && name->InModules.empty()) tokens.Skip(1);
+  const std::optional<int> name = rules_.Names.NumberOf(tokens.Peek().Text);
+  if (!name || !rules_.Names[*name].IsProject || rules_.Names[*name].IsModule) return;
+  // A variable of that name hides the project.
+  if (!recorder_.DefinesProjectName(*name)) tokens.Skip(1);
 }
 
 void ExpressionScanner::OpenWith(TokenCursor object) {

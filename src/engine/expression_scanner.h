@@ -29,7 +29,7 @@ class ExpressionScanner {
   static constexpr int MaxWithDepth = 20;
 
   ExpressionScanner(Recorder& recorder, KeywordReader& keywords)
-      : recorder_(recorder), keywords_(keywords), tables_(recorder.Tables()) {}
+      : recorder_(recorder), keywords_(keywords), rules_(recorder.Rules()) {}
 
   /// Reads up to the colon, Then or Else that ends the statement.
   void ScanStatement(TokenCursor& tokens, Clause clause);
@@ -45,7 +45,7 @@ class ExpressionScanner {
   std::optional<OccurrenceRef> ScanTypeName(TokenCursor& tokens);
 
   /// Passes over a project's name where it stands before one of its modules or public names.
-  void SkipProjectPrefix(TokenCursor& tokens) const;
+  void SkipProjectPrefix(TokenCursor& tokens);
 
   /// Notes the member that a CallByName names; `arguments` follow the word.
   void NoteCallByName(TokenCursor arguments, LineIndex line);
@@ -115,7 +115,7 @@ class ExpressionScanner {
 
   Recorder& recorder_;
   KeywordReader& keywords_;
-  RunTables& tables_;
+  const ScanRules& rules_;
   std::vector<std::vector<WithPart>> withStack_;
   int parenDepth_ = 0;
   /// The names recorded on this line, for telling which expressions are nothing but a name.

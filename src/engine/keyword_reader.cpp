@@ -16,18 +16,19 @@ bool CanBeBorrowed(const Keyword& keyword) {
          (keyword.Code == Code::Tracked || keyword.Code == Code::Ignored);
 }
 
-}  // namespace
-
-KeywordReader::KeywordReader(RunTables& tables, PassTrace& trace,
-                             const std::vector<ModuleNotes>& modules)
-    : tables_(tables), trace_(trace) {
-  for (const ModuleNotes& module : modules) {
-    for (const BorrowedKeyword& keyword : module.BorrowedKeywords) {
-      const bool everywhere = keyword.IsPublic && (module.IsStandard || keyword.IsEnumMember);
-      if (everywhere) Borrow(keyword.Name, inProject_);
-    }
+void BorrowInto(const KeywordTable& table, std::string_view name, std::vector<KeywordRow>& list) {
+  const Token word{.Text = name, .Kind = TokenKind::Word};
+  const std::optional<KeywordMatch> match = table.Match(TokenCursor({&word, 1}));
+  if (match && CanBeBorrowed(table[match->Row]) && !Holds(list, match->Row)) {
+    list.push_back(match->Row);
   }
 }
+
+}  // namespace
+
+KeywordReader::KeywordReader(const KeywordTable& table, const std::vector<KeywordRow>& inProject,
+                             PassTrace& trace, std::vector<KeywordUse>& uses)
+    : table_(table), trace_(trace), uses_(uses), inProject_(inProject) {}
 
 void KeywordReader::BeginModule(const ModuleNotes& module) {
   inModule_ = inProject_;
@@ -49,6 +50,7 @@ Context KeywordReader::Take(TokenCursor& tokens, KeywordMatch match) {
   if (keyword.Code == Code::Ignored) return {};
 
   trace_.PrevKeyword = keyword.Text;
+  lastKeyword_ = match.Row;
   if (keyword.Meaning != Meaning::As && keyword.Meaning != Meaning::Then) {
     NoteKeywordLine(match.Row, line);
   }
@@ -56,11 +58,19 @@ Context KeywordReader::Take(TokenCursor& tokens, KeywordMatch match) {
 }
 
 void KeywordReader::Borrow(std::string_view name, Borrowed& list) const {
-  const Token word{.Text = name, .Kind = TokenKind::Word};
-  const std::optional<KeywordMatch> match = PeekAny(TokenCursor({&word, 1}));
-  if (match && CanBeBorrowed((*this)[*match]) && !Holds(list, match->Row)) {
-    list.push_back(match->Row);
+  BorrowInto(table_, name, list);
+}
+
+std::vector<KeywordRow> BorrowedInProject(const KeywordTable& table,
+                                          const std::vector<ModuleNotes>& modules) {
+  std::vector<KeywordRow> borrowed;
+  for (const ModuleNotes& module : modules) {
+    for (const BorrowedKeyword& keyword : module.BorrowedKeywords) {
+      const bool everywhere = keyword.IsPublic && (module.IsStandard || keyword.IsEnumMember);
+      if (everywhere) BorrowInto(table, keyword.Name, borrowed);
+    }
   }
+  return borrowed;
 }
 
 }  // namespace quilmar

@@ -53,20 +53,6 @@ OccurrenceRef ModuleWriter::Add(ElementId element, const Occurrence& occurrence)
   return {element, count++};
 }
 
-Occurrence& ModuleWriter::Recorded(OccurrenceRef ref) {
-  const auto number = static_cast<std::size_t>(ref.Element);
-  const int before = static_cast<int>(tables_.MemTable[ref.Element].Occurrences.size());
-  if (!writing_ || ref.Index < before) return tables_[ref];
-  // The scanners come back to an occurrence within the statement that recorded it; one of a
-  // module before is in the worker's lists by now.
-  int later = counts_[number] - 1 - ref.Index;
-  for (auto entry = current_.Occurrences.rbegin(); entry != current_.Occurrences.rend(); ++entry) {
-    if (entry->Element == ref.Element && later-- == 0) return entry->Value;
-  }
-  Drain();
-  return lists_[number][static_cast<std::size_t>(ref.Index - before)];
-}
-
 void ModuleWriter::EndModule(clsAnsiBuffer& listing, int lines) {
   if (!writing_) {
     tables_.Listing.AppendLines(listing, lines);
@@ -175,11 +161,6 @@ void ModuleWriter::WaitFor(std::unique_lock<std::mutex>& lock, Done done) {
   lock.unlock();
   writing_->Await(0);
   lock.lock();
-}
-
-void ModuleWriter::Drain() {
-  std::unique_lock lock(mutex_);
-  WaitFor(lock, [&] { return waiting_.empty() && !writerBusy_; });
 }
 
 void ModuleWriter::Close() {

@@ -20,10 +20,10 @@ namespace quilmar {
 /// elements' own when the parse is over. An occurrence's number in its element is known at once
 /// all the same, so that notes can refer to it.
 ///
-/// While the parse goes on, the run's thread reads and changes the occurrences that it records
-/// through `Recorded` only, and does not read the listing; the tables are complete once `Finish`
-/// has returned. The destructor enters what is still to be entered, so that a parse that ends by
-/// an exception leaves the tables as a parse on one thread would.
+/// While the parse goes on, the run's thread neither reads the occurrences that it has added nor
+/// the listing; the tables are complete once `Finish` has returned. The destructor enters what is
+/// still to be entered, so that a parse that ends by an exception leaves the tables as a parse on
+/// one thread would.
 class ModuleWriter {
  public:
   ModuleWriter(RunTables& tables, int workers);
@@ -33,10 +33,6 @@ class ModuleWriter {
 
   /// Adds `occurrence` to the end of `element`'s list.
   OccurrenceRef Add(ElementId element, const Occurrence& occurrence);
-  /// An occurrence that has been added, valid until the next `Add`.
-  Occurrence& Recorded(OccurrenceRef ref);
-  /// Whether the occurrences go straight into the elements' lists.
-  bool WritesDirectly() const { return !writing_; }
 
   /// Ends the module: its occurrences and the first `lines` lines of `listing` go with the next
   /// batch. The writer may take the buffer, and leave an empty one in its place.
@@ -64,8 +60,6 @@ class ModuleWriter {
   void HandOver();
   void Write();
   void WriteBatch(const Batch& batch);
-  /// Waits until the worker has entered all that was handed to it.
-  void Drain();
   /// Waits under `lock` until `done` holds or the worker has failed, and then throws what it
   /// threw.
   template <typename Done>

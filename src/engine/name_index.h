@@ -19,6 +19,14 @@ class NameIndex {
   int Insert(std::string_view name);
 
   int Count() const { return static_cast<int>(names_.size()); }
+  /// The name as it first arrived.
+  std::string_view NameOf(int number) const { return names_[number]; }
+
+  /// Forgets every name and keeps the room of the slots.
+  void Clear() {
+    slots_.Clear();
+    names_.clear();
+  }
 
   void Reserve(std::size_t count) {
     slots_.Reserve(count);

@@ -4,8 +4,10 @@
 #include <chrono>
 
 #include "core/ordered_work.h"
+#include "engine/keyword_reader.h"
 #include "engine/module_header.h"
 #include "engine/module_parser.h"
+#include "engine/module_scan.h"
 #include "engine/module_writer.h"
 #include "engine/nesting_error.h"
 #include "engine/pre_scan.h"
@@ -18,12 +20,14 @@ namespace quilmar {
 namespace {
 
 constexpr int LinesBetweenChecks = 100;
-/// Reading a file's lines takes a fraction of the time of recording them, so a few readers keep
-/// well ahead of the parse.
-constexpr int MostReaders = 3;
+/// Each reader reads and scans a file; entering the scans into the run's tables takes a fraction
+/// of that time, so that this many readers keep well ahead of the parse.
+constexpr int MostReaders = 8;
 /// How far the readers may run ahead of the parse: enough to keep them busy through a few short
 /// files, and few enough that the tokens of the files to come take little memory.
 constexpr int FilesAheadPerReader = 2;
+/// While the parse waits for a file's scan, the user can still stop it.
+constexpr std::chrono::milliseconds WaitBetweenPolls{5};
 
 std::string ClockText(std::chrono::steady_clock::duration elapsed) {
   const std::chrono::hh_mm_ss time(std::chrono::duration_cast<std::chrono::seconds>(elapsed));
@@ -40,29 +44,35 @@ class ParsePass {
         notes_(notes),
         services_(services),
         observer_(observer),
-        keywords_(tables, trace_, notes.Modules),
+        names_(tables),
+        borrowed_(BorrowedInProject(tables.TranslateTable, notes.Modules)),
+        scanRules_{tables.Options, tables.TranslateTable, tables.Syntax, names_, borrowed_},
         writer_(tables, workers),
         totalBytes_(std::max<std::int64_t>(totalBytes, 1)) {}
 
   StopRequest Run() {
-    const std::vector<ModuleFacts> facts = Facts();
-    // Each reader reads the lines of a file that is still to come, while this thread records those
-    // of the file before. A file's reading takes the place of the one so many files before it,
-    // which has been recorded by the time the reader may start.
+    files_ = Facts();
+    // Each reader reads and scans a file that is still to come, while this thread enters the scan
+    // of the file before into the tables. A file's reading and scan take the place of those so
+    // many files before it, which have been entered by the time the reader may start.
     const int readers = std::min(workers_, MostReaders);
     const ReadingRules rules{tables_.Switches, tables_.Syntax, tables_.Options,
                              tables_.TranslateTable};
     readings_.resize(readers * FilesAheadPerReader);
+    scans_.resize(readings_.size());
     OrderedWork reading(
-        static_cast<int>(facts.size()), readers,
+        static_cast<int>(files_.size()), readers,
         [&](int file, const std::atomic<bool>& stopped) {
-          ReadModule(facts[file], rules, stopped, ReadingOf(file));
+          ReadModule(files_[file], rules, stopped, ReadingOf(file));
+          ScanModule(ScanFactsOf(files_[file], file), ReadingOf(file), scanRules_, stopped,
+                     ScanOf(file));
         },
         readers * FilesAheadPerReader);
     for (int file = 0; file < tables_.FileCount(); ++file) {
       const Path& path = tables_.FilePaths[file];
-      reading.Await(file);
-      if (const StopRequest stop = ParseFile(path); stop != StopRequest::None) {
+      StopRequest stop = AwaitReading(reading, file);
+      if (stop == StopRequest::None) stop = ParseFile(path);
+      if (stop != StopRequest::None) {
         writer_.Finish();
         const bool aborted = stop == StopRequest::Abort;
         Report(aborted ? StopReason::Abort : StopReason::Cancel, {}, path);
@@ -74,6 +84,14 @@ class ParsePass {
   }
 
  private:
+  StopRequest AwaitReading(OrderedWork& reading, int file) {
+    while (!reading.AwaitFor(file, WaitBetweenPolls)) {
+      const StopRequest stop = Heeded(observer_.PollWhileWaiting());
+      if (stop != StopRequest::None) return stop;
+    }
+    return StopRequest::None;
+  }
+
   StopRequest ParseFile(const Path& path) {
     observer_.Banner2("Processing file " + std::to_string(tables_.ModuleCount() + 1) + " of " +
                       std::to_string(tables_.FileCount()));
@@ -88,8 +106,9 @@ class ParsePass {
     SourceText& source = notes_.Sources[module];
     const std::string_view text = source.Bytes;
 
-    ModuleParser parser(ReadingOf(module), text.size(), listed_, tables_, writer_, notes_, trace_,
-                        keywords_, services_.User);
+    RescanWhereNeeded(module);
+    ModuleParser parser(ReadingOf(module), ScanOf(module), text.size(), listed_, tables_, writer_,
+                        notes_, trace_, services_.User, numbers_);
     // The lines that the module has listed go to the listing, however its parse ends.
     const auto handOver = [&] {
       writer_.EndModule(ReadingOf(module).Listing, parser.ListedLines());
@@ -122,6 +141,28 @@ class ParsePass {
   }
 
   ModuleReading& ReadingOf(int file) { return readings_[file % readings_.size()]; }
+  ModuleScan& ScanOf(int file) { return scans_[file % scans_.size()]; }
+
+  ScanFacts ScanFactsOf(const ModuleFacts& file, ModuleIndex module) const {
+    return {.File = file, .Notes = notes_.Modules[module], .Module = module};
+  }
+
+  /// A scan that took a project's name for a prefix has to be done again where a module before
+  /// has a variable of that name, now that the tables tell.
+  void RescanWhereNeeded(ModuleIndex module) {
+    if (!ScanOf(module).AssumedProjectNamesFree) return;
+    ScanFacts facts = ScanFactsOf(files_[module], module);
+    for (int name = 0; name < names_.Count(); ++name) {
+      if (!names_[name].IsProject) continue;
+      const NameRecord* record = tables_.FindName(names_.NameOf(name));
+      if (!record->InRoutines.empty() || !record->InModules.empty()) {
+        facts.DefinedProjectNames.push_back(name);
+      }
+    }
+    if (facts.DefinedProjectNames.empty()) return;
+    const std::atomic<bool> running = false;
+    ScanModule(facts, ReadingOf(module), scanRules_, running, ScanOf(module));
+  }
 
   /// What the readers of the files need to know, taken before any of them starts.
   std::vector<ModuleFacts> Facts() const {
@@ -154,8 +195,10 @@ class ParsePass {
                             ClockText(std::chrono::steady_clock::now() - startTime_) + ")");
   }
 
-  StopRequest Poll() {
-    const StopRequest stop = observer_.Poll();
+  StopRequest Poll() { return Heeded(observer_.Poll()); }
+
+  /// Tells the user that the run stops, where it does.
+  StopRequest Heeded(StopRequest stop) {
     if (stop != StopRequest::None) services_.User.Message("User requested Cancel");
     return stop;
   }
@@ -172,7 +215,13 @@ class ParsePass {
   const Services& services_;
   RunObserver& observer_;
   PassTrace trace_;
-  KeywordReader keywords_;
+  const NameFacts names_;
+  const std::vector<KeywordRow> borrowed_;
+  const ScanRules scanRules_;
+  /// Each file's facts, for its reader and for a scan that is done again.
+  std::vector<ModuleFacts> files_;
+  std::vector<ModuleScan> scans_;
+  ModuleEntry::Numbers numbers_;
   ModuleWriter writer_;
   /// The lines of the listing that the modules parsed so far have.
   LineIndex listed_ = 0;

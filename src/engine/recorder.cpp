@@ -1,79 +1,98 @@
 #include "engine/recorder.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/run_tables.h"
 #include "platform/text.h"
 
 namespace quilmar {
 
-Recorder::Recorder(RunTables& tables, ModuleWriter& writer, PassNotes& notes, PassTrace& trace,
-                   std::span<const Spelling> spellings)
-    : tables_(tables),
-      writer_(writer),
-      notes_(notes),
+Recorder::Recorder(const ScanRules& rules, ModuleScan& scan, PassTrace& trace,
+                   std::span<const Spelling> spellings, const ModuleNotes& module,
+                   std::span<const int> definedProjectNames)
+    : rules_(rules),
+      scan_(scan),
       trace_(trace),
-      elements_(tables.FindMems(spellings)) {
-  if (!writer_.WritesDirectly()) return;
-  for (const std::optional<ElementId> element : elements_) {
-    if (element) tables_.PrefetchNextOccurrence(*element);
-  }
+      spellings_(spellings),
+      module_(module),
+      definedProjectNames_(definedProjectNames.begin(), definedProjectNames.end()) {}
+
+int Recorder::SlotOf(const Token& word) {
+  if (word.Hashed && word.Spelling < spellings_.size()) return static_cast<int>(word.Spelling);
+  // A word that the scanners made up, such as a dotted name recorded whole, has its own slot.
+  const auto known = scan_.ExtraSlots.find(word.Text);
+  if (known != scan_.ExtraSlots.end()) return known->second;
+  const std::string_view text = scan_.ExtraTexts.emplace_back(word.Text);
+  const auto slot = static_cast<int>(spellings_.size() + scan_.ExtraSpellings.size());
+  scan_.ExtraSpellings.push_back({text, SpellingHash(text)});
+  scan_.ExtraSlots.emplace(text, slot);
+  return slot;
 }
 
 OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
-  // Each spelling is looked up in the run's tables once for the module, most of them before it.
-  ElementId element{};
-  if (!word.Hashed || word.Spelling >= elements_.size()) {
-    element = tables_.AddElement(word.Text);
-  } else {
-    std::optional<ElementId>& known = elements_[word.Spelling];
-    if (!known) known = tables_.AddElement(word.Text, word.Hash);
-    element = *known;
-  }
-  trace_.CurElement = element;
-  trace_.WordStart = word.Column + 1;
-  trace_.CurCode = code;
+  const int slot = SlotOf(word);
+  const auto index = static_cast<int>(scan_.Occurrences.size());
+  scan_.Occurrences.push_back({.Slot = slot,
+                               .Column = word.Column,
+                               .RecordedAs = code,
+                               .Value = {word.Line, use.Usage, code, use.Role}});
+  Step(ScanStep::Kind::Occurrence, index);
   trace_.TraceStep = "Maindone";
-
-  return writer_.Add(element, {word.Line, use.Usage, code, use.Role});
-}
-
-void Recorder::Prefetch(std::span<const Token> words) const {
-  if (!writer_.WritesDirectly()) return;
-  for (const Token& word : words) {
-    if (word.Hashed && word.Spelling < elements_.size() && elements_[word.Spelling]) {
-      tables_.PrefetchNextOccurrence(*elements_[word.Spelling]);
-    }
-  }
+  return {static_cast<ElementId>(slot), index};
 }
 
 DefinitionRef Recorder::Define(OccurrenceRef occurrence, Definition definition, Reach reach) {
-  ElementRecord& element = tables_.MemTable[occurrence.Element];
-  const DefinitionRef added{occurrence.Element, static_cast<int>(element.Definitions.size())};
   definition.Line = Recorded(occurrence).Line;
-  element.Definitions.push_back(definition);
-
-  NameRecord& name = tables_.Names[element.Identity];
-  switch (reach) {
-    case Reach::Routine: name.InRoutines.push_back(added); break;
-    case Reach::Type: name.InTypes.push_back(added); break;
-    case Reach::Project: name.InProject.push_back(added); [[fallthrough]];
-    case Reach::Module: name.InModules.push_back(added); break;
+  const auto index = static_cast<int>(scan_.Definitions.size());
+  scan_.Definitions.push_back(
+      {.Occurrence = occurrence.Index, .Reach = reach, .Value = definition});
+  Step(ScanStep::Kind::Definition, index);
+  if (reach != Reach::Type) {
+    const std::optional<int> name = rules_.Names.NumberOf(TextOf(occurrence.Element));
+    if (name && rules_.Names[*name].IsProject) definedProjectNames_.push_back(*name);
   }
-  return added;
+  return {occurrence.Element, index};
 }
 
 void Recorder::StoreValues(OccurrenceRef occurrence, Context interim) {
   const Context usage = std::exchange(Recorded(occurrence).Usage, interim);
-  notes_.StoredValues.push_back({occurrence, usage});
+  scan_.Notes.StoredValues.push_back({occurrence, usage});
+}
+
+NameId Recorder::AddName(std::string_view name) {
+  // The run's tables number a name when it is first asked for; asking again changes nothing.
+  const int number = scan_.NameNumbers.Insert(name);
+  if (number < std::ssize(scan_.NamePlaces)) return static_cast<NameId>(scan_.NamePlaces[number]);
+  const std::size_t index = scan_.Names.size();
+  scan_.NamePlaces.push_back(static_cast<int>(index));
+  scan_.Names.push_back({.Text = name});
+  Step(ScanStep::Kind::Name, index);
+  return static_cast<NameId>(index);
+}
+
+NameId Recorder::NameOf(ElementId element) {
+  // The element has been recorded, so the run's tables know its name by the time they need it.
+  const std::size_t index = scan_.Names.size();
+  scan_.Names.push_back({.OfSlot = static_cast<int>(element)});
+  return static_cast<NameId>(index);
+}
+
+std::string_view Recorder::TextOf(ElementId element) const {
+  const auto slot = static_cast<std::size_t>(element);
+  return slot < spellings_.size() ? spellings_[slot].Text
+                                  : scan_.ExtraSpellings[slot - spellings_.size()].Text;
 }
 
 void Recorder::AddRoutineEntry(std::string_view name, LineIndex start) {
-  tables_.RoutineNames.emplace_back(name);
-  tables_.RoutineStarts.push_back(start);
+  const std::size_t index = scan_.Routines.size();
+  scan_.Routines.push_back({.Name = std::string(name), .Start = start});
+  Step(ScanStep::Kind::Routine, index);
 }
 
 void Recorder::BeginRoutine(std::string_view name, Entity entity, LineIndex start) {
   AddRoutineEntry(name, start);
+  scan_.Routines.back().Begins = true;
   trace_.CurRoutine = name;
   routine_ = entity;
 }
@@ -85,6 +104,35 @@ bool Recorder::IsResult(std::string_view word) const {
 
 bool Recorder::InStartUpHandler() const {
   return trace_.CurRoutine == "Form_Load" || trace_.CurRoutine == "Class_Initialize";
+}
+
+bool Recorder::DefinesProjectName(int project) {
+  if (std::ranges::find(definedProjectNames_, project) != definedProjectNames_.end()) return true;
+  scan_.AssumedProjectNamesFree = true;
+  return false;
+}
+
+void Recorder::EndLine() {
+  const auto announce = [&](NoteList list, std::size_t size) {
+    std::uint32_t& count = scan_.NoteCounts[static_cast<int>(list)];
+    if (count == size) return;
+    count = static_cast<std::uint32_t>(size);
+    scan_.Steps.push_back({.What = ScanStep::Kind::Notes, .List = list, .Index = count});
+  };
+  const PassNotes& notes = scan_.Notes;
+  announce(NoteList::StoredValues, notes.StoredValues.size());
+  announce(NoteList::Members, notes.Members.size());
+  announce(NoteList::Declarations, notes.Declarations.size());
+  announce(NoteList::Allocations, notes.Allocations.size());
+  announce(NoteList::CallsByName, notes.CallsByName.size());
+  announce(NoteList::ScriptObjects, notes.ScriptObjects.size());
+  announce(NoteList::DesignerSettings, notes.DesignerSettings.size());
+  announce(NoteList::Flows, notes.Flows.size());
+  announce(NoteList::Routines, notes.Routines.size());
+  announce(NoteList::KeywordUses, scan_.KeywordUses.size());
+  announce(NoteList::Interfaces, scan_.Interfaces.size());
+  announce(NoteList::UnnamedMembers, scan_.UnnamedMembers.size());
+  announce(NoteList::DefaultMember, scan_.DefaultMembers.size());
 }
 
 }  // namespace quilmar

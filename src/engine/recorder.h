@@ -1,4 +1,4 @@
-/// Enters the names that the scanners find in one module into the run's tables.
+/// Records the names that the scanners find in one module, in the module's own numbers.
 #pragma once
 
 #include <optional>
@@ -6,16 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/module_writer.h"
-#include "engine/pass_notes.h"
+#include "engine/module_scan.h"
 #include "engine/pass_trace.h"
-#include "engine/run_tables.h"
 #include "engine/token.h"
 
 namespace quilmar {
-
-/// From where a definition can be seen without a qualifier.
-enum class Reach { Routine, Module, Project, Type };
 
 /// How a statement uses a name.
 struct Use {
@@ -24,31 +19,47 @@ struct Use {
 };
 
 /// References are only noted here. They are looked up after the last file, when every definition
-/// is known and no early guess can mark the wrong one as used.
+/// is known and no early guess can mark the wrong one as used. The recorder touches no table of
+/// the run, so that a module is recorded on any thread while the run's tables take the one before:
+/// what it records goes to the module's `ModuleScan`, in the numbers that the scan explains.
 class Recorder {
  public:
-  /// `spellings` are the different texts of the module's tokens.
-  Recorder(RunTables& tables, ModuleWriter& writer, PassNotes& notes, PassTrace& trace,
-           std::span<const Spelling> spellings);
+  /// `spellings` are the reading's; `module` is what the pre-scan learnt of the module, and
+  /// `definedProjectNames` what `ScanFacts` says of the modules before it.
+  Recorder(const ScanRules& rules, ModuleScan& scan, PassTrace& trace,
+           std::span<const Spelling> spellings, const ModuleNotes& module,
+           std::span<const int> definedProjectNames);
 
-  RunTables& Tables() { return tables_; }
-  PassNotes& Notes() { return notes_; }
-  ModuleNotes& Module() { return notes_.Modules[tables_.ModuleCount() - 1]; }
-
-  /// Has the memory fetched where occurrences of `words` would go, for a recording soon after,
-  /// where the recording goes there at once.
-  void Prefetch(std::span<const Token> words) const;
+  const ScanRules& Rules() const { return rules_; }
+  PassNotes& Notes() { return scan_.Notes; }
+  const ModuleNotes& Module() const { return module_; }
 
   /// Records one occurrence of `word`.
   OccurrenceRef Mainline(const Token& word, Code code, Use use);
-  /// An occurrence that the statement being scanned has recorded.
-  Occurrence& Recorded(OccurrenceRef occurrence) { return writer_.Recorded(occurrence); }
+  /// An occurrence that has been recorded.
+  Occurrence& Recorded(OccurrenceRef occurrence) {
+    return scan_.Occurrences[occurrence.Index].Value;
+  }
 
   /// Makes a definition of the occurrence, which has to be its element's latest.
   DefinitionRef Define(OccurrenceRef occurrence, Definition definition, Reach reach);
+  Definition& Defined(DefinitionRef definition) {
+    return scan_.Definitions[definition.Index].Value;
+  }
 
   /// Puts the occurrence's context aside until the resolution is over, and gives it `interim`.
   void StoreValues(OccurrenceRef occurrence, Context interim);
+
+  /// The number of `name` in any letter case. The text has to last as long as the scan.
+  NameId AddName(std::string_view name);
+  /// The name that `element` is a spelling of.
+  NameId NameOf(ElementId element);
+  /// How `element` is spelled.
+  std::string_view TextOf(ElementId element) const;
+
+  void AddInterface(NameId name) { scan_.Interfaces.push_back(name); }
+  void AddUnnamedMember(NameId name) { scan_.UnnamedMembers.push_back(name); }
+  void SetDefaultMember(NameId name) { scan_.DefaultMembers.push_back(name); }
 
   /// Adds an entry to the routine list.
   void AddRoutineEntry(std::string_view name, LineIndex start);
@@ -63,19 +74,31 @@ class Recorder {
   /// Whether the routine being read runs when the module's object is made.
   bool InStartUpHandler() const;
 
-  Context BuiltInContext(BuiltIn row) const {
-    return Context::Keyword(tables_.TranslateTable.Row(row));
-  }
+  /// Whether a variable, routine or member at module level is named like the project whose
+  /// number in `NameFacts` is `project`, so far. Where none is, the answer depends on the modules
+  /// before this one, and the scan says so.
+  bool DefinesProjectName(int project);
+
+  Context BuiltInContext(BuiltIn row) const { return Context::Keyword(rules_.Keywords.Row(row)); }
+
+  /// Announces the notes of the line that has just been read as steps of their own.
+  void EndLine();
 
  private:
-  RunTables& tables_;
-  ModuleWriter& writer_;
-  PassNotes& notes_;
+  int SlotOf(const Token& word);
+  void Step(ScanStep::Kind kind, std::size_t index) {
+    scan_.Steps.push_back({.What = kind, .Index = static_cast<std::uint32_t>(index)});
+  }
+
+  const ScanRules& rules_;
+  ModuleScan& scan_;
   PassTrace& trace_;
+  const std::span<const Spelling> spellings_;
+  const ModuleNotes& module_;
+  /// The project names that modules before this one, or this one so far, define.
+  std::vector<int> definedProjectNames_;
   /// The kind of the routine being read; its name is in the trace.
   std::optional<Entity> routine_;
-  /// The element of each of the module's spellings that is known.
-  std::vector<std::optional<ElementId>> elements_;
 };
 
 }  // namespace quilmar

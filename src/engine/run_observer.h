@@ -26,6 +26,8 @@ class RunObserver {
 
   /// Lets the window handle its events, and tells what the user asked for meanwhile.
   virtual StopRequest Poll() { return StopRequest::None; }
+  /// The same, while the run waits for its workers: every few milliseconds, however long that is.
+  virtual StopRequest PollWhileWaiting() { return Poll(); }
 };
 
 }  // namespace quilmar

@@ -68,16 +68,21 @@ std::optional<ElementId> RunTables::FindMem(std::string_view name, std::uint32_t
 
 std::vector<std::optional<ElementId>> RunTables::FindMems(
     std::span<const Spelling> spellings) const {
+  std::vector<std::optional<ElementId>> found;
+  AppendMems(spellings, found);
+  return found;
+}
+
+void RunTables::AppendMems(std::span<const Spelling> spellings,
+                           std::vector<std::optional<ElementId>>& found) const {
   for (const Spelling& spelling : spellings) ElementNumbers.Prefetch(spelling.Hash);
   for (const Spelling& spelling : spellings) {
     if (const std::optional<int> first = ElementNumbers.First(spelling.Hash)) {
       __builtin_prefetch(&MemTable[static_cast<ElementId>(*first)]);
     }
   }
-  std::vector<std::optional<ElementId>> found;
-  found.reserve(spellings.size());
+  found.reserve(found.size() + spellings.size());
   for (const Spelling& spelling : spellings) found.push_back(FindMem(spelling.Text, spelling.Hash));
-  return found;
 }
 
 Code RunTables::FindDef(ElementId element, LineIndex line) const {

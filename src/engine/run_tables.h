@@ -160,15 +160,9 @@ struct RunTables {
   /// The elements of many spellings at once, so that the memory of each lookup is fetched while
   /// the others are made.
   std::vector<std::optional<ElementId>> FindMems(std::span<const Spelling> spellings) const;
-  /// Has the memory fetched where the element's next occurrence will go, for a recording soon
-  /// after.
-  void PrefetchNextOccurrence(ElementId element) const {
-    const std::vector<Occurrence>& occurrences = MemTable[element].Occurrences;
-    if (occurrences.size() < occurrences.capacity()) {
-      __builtin_prefetch(occurrences.data() + occurrences.size(), 1);
-    }
-  }
-
+  /// The same, added to the end of `found`.
+  void AppendMems(std::span<const Spelling> spellings,
+                  std::vector<std::optional<ElementId>>& found) const;
   /// The code of the definition that `element` denotes on `line`; `Code::Undefined` for none.
   Code FindDef(ElementId element, LineIndex line) const;
 

@@ -122,17 +122,16 @@ StatementScanner::Next StatementScanner::KeywordStatement(TokenCursor& tokens, K
 void StatementScanner::Attribute(TokenCursor tokens) {
   // Attribute Item.VB_UserMemId = 0
   if (!tokens.At(TokenKind::Member, 2) || tokens.Peek(2).Text != "VB_UserMemId") return;
-  const NameId member = recorder_.Tables().AddName(tokens.Peek(1).Text);
-  recorder_.Module().UnnamedMembers.push_back(member);
-  if (tokens.Peek(4).Text == "0") recorder_.Module().DefaultMember = member;
+  const NameId member = recorder_.AddName(tokens.Peek(1).Text);
+  recorder_.AddUnnamedMember(member);
+  if (tokens.Peek(4).Text == "0") recorder_.SetDefaultMember(member);
 }
 
 void StatementScanner::Implements(TokenCursor& tokens) {
-  RunTables& tables = recorder_.Tables();
   if (const std::optional<OccurrenceRef> type = expressions_.ScanTypeName(tokens)) {
     // The routines are named after the interface alone, without its library.
-    const std::string name = tables.MemTable[type->Element].Name;
-    recorder_.Module().Interfaces.push_back(tables.AddName(name.substr(name.rfind('.') + 1)));
+    const std::string_view name = recorder_.TextOf(type->Element);
+    recorder_.AddInterface(recorder_.AddName(name.substr(name.rfind('.') + 1)));
   }
 }
 
@@ -163,7 +162,7 @@ void StatementScanner::NameStatement(TokenCursor& tokens, Role assignment, const
 }
 
 bool StatementScanner::NotesFlows() const {
-  return recorder_.Tables().Options.OpLevel == Level::Intensive;
+  return recorder_.Rules().Options.OpLevel == Level::Intensive;
 }
 
 OccurrenceRef StatementScanner::Assignment(TokenCursor& tokens, TokenCursor value, Use use) {
@@ -175,7 +174,7 @@ OccurrenceRef StatementScanner::Assignment(TokenCursor& tokens, TokenCursor valu
       use.Usage = recorder_.BuiltInContext(BuiltIn::AllocateObject);
       break;
     default:
-      if (use.Role == Role::Let && recorder_.Tables().Options.OpLevel == Level::Intensive) {
+      if (use.Role == Role::Let && recorder_.Rules().Options.OpLevel == Level::Intensive) {
         use.Usage = recorder_.BuiltInContext(BuiltIn::Assignment);
       }
   }
@@ -183,21 +182,21 @@ OccurrenceRef StatementScanner::Assignment(TokenCursor& tokens, TokenCursor valu
 }
 
 OccurrenceRef StatementScanner::Allocate(TokenCursor& tokens, TokenCursor type, Use use) {
-  RunTables& tables = recorder_.Tables();
+  const ScanRules& rules = recorder_.Rules();
   expressions_.SkipProjectPrefix(type);
   const std::string_view typeName = type.Peek().Text;
-  const std::optional<KeywordRow> row =
-      tables.TranslateTable.FindSW("NEW " + std::string(typeName));
+  const std::optional<KeywordRow> row = rules.Keywords.FindSW("NEW " + std::string(typeName));
   if (row) use.Usage = Context::Keyword(*row);
 
   const OccurrenceRef target = expressions_.ScanNameWithArgs(tokens, use, {});
   const Occurrence& recorded = recorder_.Recorded(target);
   if (recorded.Code != Code::Plain || recorded.Role == Role::Result) return target;
-  const NameId typeId = tables.AddName(typeName);
+  const NameId typeId = recorder_.AddName(typeName);
   recorder_.Notes().Allocations.push_back({target, typeId, recorder_.InStartUpHandler()});
 
   // The statement defines the variable in its own way: it says what the variable is from here on.
-  if (row || !tables.ItsObject(typeName)) {
+  const NameFacts::Facts* known = rules.Names.Find(typeName);
+  if (row || known == nullptr || !known->IsObject) {
     recorder_.Recorded(target).Role = Role::Defines;
     recorder_.Define(target,
                      {.TypeName = typeId,

@@ -23,6 +23,8 @@ class RecordingObserver : public RunObserver {
     Shown.push_back(message.substr(0, message.find(':')) + " " + std::to_string(percent));
   }
   StopRequest Poll() override { return OnPoll(++polls_); }
+  /// These come as often as the machine is slow, so the tests stop only at the others.
+  StopRequest PollWhileWaiting() override { return StopRequest::None; }
 
  private:
   int polls_ = 0;
@@ -312,6 +314,22 @@ TEST_F(Driver, OneWorkerAndManyRecordTheSame) {
     plan.Workers = workers;
     ASSERT_EQ(RunPlanned(plan), RunOutcome::Finished);
     EXPECT_EQ(TablesText(*Tables), alone) << workers << " workers";
+  }
+}
+
+TEST_F(Driver, AProjectNameIsAPrefixUntilAVariableTakesIt) {
+  // The modules are scanned side by side, and the last one cannot know of the variable before it
+  // is entered into the tables.
+  Project.ProjectNames = {"Shop"};
+  RunPlan plan = Plan({Module("First.bas", "Sub A()\n  Shop.Run\nEnd Sub\n"),
+                       Module("Hider.bas", "Public Shop As Object\n"),
+                       Module("Last.bas", "Sub B()\n  Shop.Run\nEnd Sub\n")});
+  for (const int workers : {1, 4}) {
+    plan.Workers = workers;
+    ASSERT_EQ(RunPlanned(plan), RunOutcome::Finished);
+    EXPECT_THAT(Occurrences("Shop"), ElementsAre("2 V [Define Object]", "3 V"))
+        << workers << " workers";
+    EXPECT_THAT(Occurrences("Run"), ElementsAre("3 U", "3 M")) << workers << " workers";
   }
 }
 

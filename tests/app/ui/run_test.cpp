@@ -174,7 +174,8 @@ TEST_F(Runs, CancelOpensTheBrowserOnWhatWasRead) {
     Click("Command10");
   });
   EXPECT_THAT(User.Messages, ElementsAre("User requested Cancel"));
-  EXPECT_THAT(Rows("List4"), testing::AllOf(Contains("early"), Not(Contains("late"))));
+  // The form comes before the long module, which may be stopped before its first line or later.
+  EXPECT_THAT(Rows("List4"), testing::AllOf(Contains("total"), Not(Contains("late"))));
 
   window_->close();
   Click("cmdNext");

@@ -1,0 +1,213 @@
+/// What the scan of one module records before the run's tables take it, and the scan itself.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/element.h"
+#include "engine/keyword_table.h"
+#include "engine/module_reading.h"
+#include "engine/name_index.h"
+#include "engine/pass_notes.h"
+#include "engine/run_options.h"
+#include "engine/syntax.h"
+
+namespace quilmar {
+
+struct RunTables;
+
+/// From where a definition can be seen without a qualifier.
+enum class Reach : std::uint8_t { Routine, Module, Project, Type };
+
+/// What the scanners may know of the project's names: what the pre-scan has learnt of them, which
+/// nothing changes while the files are parsed.
+class NameFacts {
+ public:
+  struct Facts {
+    bool IsObject = false;
+    bool IsProject = false;
+    /// Whether it is the name of one of the run's modules.
+    bool IsModule = false;
+  };
+
+  /// Takes the facts of the names that `tables` hold now.
+  explicit NameFacts(const RunTables& tables);
+
+  /// The facts of `name` in any letter case, with their number; none for a name that the
+  /// pre-scan did not meet.
+  const Facts* Find(std::string_view name) const;
+  std::optional<int> NumberOf(std::string_view name) const { return index_.Find(name); }
+  int Count() const { return index_.Count(); }
+  const Facts& operator[](int number) const { return facts_[number]; }
+  std::string_view NameOf(int number) const { return index_.NameOf(number); }
+
+ private:
+  NameIndex index_;
+  std::vector<Facts> facts_;
+};
+
+/// What the scan of every module goes by.
+struct ScanRules {
+  const RunOptions& Options;
+  const KeywordTable& Keywords;
+  const LanguageSyntax& Syntax;
+  const NameFacts& Names;
+  /// The keywords that names of the whole project borrow.
+  const std::vector<KeywordRow>& BorrowedInProject;
+};
+
+/// The scan refers to the module's own elements, occurrences, definitions and names by numbers of
+/// its own, which `ModuleEntry` turns into the run's:
+/// - an element is a *slot*: one of the reading's spellings, or one of `ExtraSpellings` after
+///   them, for a word that the scanners made up, such as a dotted name recorded whole;
+/// - an `OccurrenceRef` holds a slot and the occurrence's place in `Occurrences`;
+/// - a `DefinitionRef` holds a slot and the definition's place in `Definitions`;
+/// - a `NameId` is a place in `Names`;
+/// - a member use is a place in the module's own `Notes.Members`;
+/// - a line counts the module's listed lines from 0.
+struct ScannedOccurrence {
+  int Slot = 0;
+  /// Where the word began, and the code that it was recorded with, for the trace.
+  int Column = 0;
+  Code RecordedAs = Code::Plain;
+  Occurrence Value;
+};
+
+struct ScannedDefinition {
+  int Occurrence = 0;
+  quilmar::Reach Reach = Reach::Routine;
+  Definition Value;
+};
+
+/// A name that the scanners asked for: a text, or the name that a slot's element belongs to. The
+/// text lies in the module's reading or in the scan.
+struct ScannedName {
+  std::string_view Text;
+  std::optional<int> OfSlot;
+};
+
+/// An entry of the routine list.
+struct ScannedRoutine {
+  std::string Name;
+  LineIndex Start = 0;
+  /// Whether a routine begins there, whose name the trace then shows.
+  bool Begins = false;
+};
+
+/// A line on which a keyword governed a statement.
+struct KeywordUse {
+  KeywordRow Row{};
+  LineIndex Line = 0;
+};
+
+/// The lists of notes that the scan fills, in the order of `ModuleScan::NoteCounts`.
+enum class NoteList : std::uint8_t {
+  StoredValues,
+  Members,
+  Declarations,
+  Allocations,
+  CallsByName,
+  ScriptObjects,
+  DesignerSettings,
+  Flows,
+  Routines,
+  KeywordUses,
+  Interfaces,
+  UnnamedMembers,
+  DefaultMember,
+};
+inline constexpr int NoteListCount = 13;
+
+/// One thing that the run's tables are to take, in the order the scan did it.
+struct ScanStep {
+  enum class Kind : std::uint8_t {
+    Occurrence,  ///< `Occurrences[Index]`.
+    Definition,  ///< `Definitions[Index]`.
+    Name,        ///< `Names[Index]`, which the run's tables number now.
+    Routine,     ///< `Routines[Index]`.
+    Notes,       ///< The list `List` has grown to `Index` entries.
+  };
+  Kind What = Kind::Occurrence;
+  NoteList List = NoteList::StoredValues;
+  std::uint32_t Index = 0;
+};
+
+/// Where the steps of a line end, and what the trace of the parse says after them.
+struct ScannedLine {
+  enum class Step : std::uint8_t { Unchanged, Recorded, KeywordTaken };
+  std::uint32_t StepsEnd = 0;
+  /// The keyword taken last, where the line took one.
+  std::optional<KeywordRow> Keyword;
+  Step TraceStep = Step::Unchanged;
+};
+
+struct ModuleScan {
+  std::vector<ScanStep> Steps;
+  /// For the start of the module, each of the reading's lines, and the end of the module.
+  std::vector<ScannedLine> Lines;
+
+  std::vector<ScannedOccurrence> Occurrences;
+  std::vector<ScannedDefinition> Definitions;
+  std::vector<ScannedName> Names;
+  /// The texts of `Names` in any letter case, by their places there: each is asked for once.
+  NameIndex NameNumbers;
+  std::vector<int> NamePlaces;
+  std::vector<ScannedRoutine> Routines;
+  /// The texts of the slots after the reading's spellings, each once.
+  std::vector<Spelling> ExtraSpellings;
+  std::deque<std::string> ExtraTexts;
+  std::unordered_map<std::string_view, int> ExtraSlots;
+
+  PassNotes Notes;
+  std::vector<KeywordUse> KeywordUses;
+  /// What the module's notes gain.
+  std::vector<NameId> Interfaces;
+  std::vector<NameId> UnnamedMembers;
+  /// Each name that became the default member, of which the last counts.
+  std::vector<NameId> DefaultMembers;
+  /// How many entries of each note list the steps have announced.
+  std::uint32_t NoteCounts[NoteListCount] = {};
+
+  /// Whether the scan took a project's name before a dot for a prefix, because no module before
+  /// this one defines a variable of that name; the run's tables can tell only once they are there.
+  bool AssumedProjectNamesFree = false;
+  /// Whether the scan went through to the end; a stopped one did not.
+  bool Complete = false;
+  /// What the scanners threw, which ended the scan, and the entry of `Lines` that it ended.
+  std::exception_ptr Failure;
+  int FailedLine = -1;
+
+  void Clear();
+  int SlotCount(const ModuleReading& reading) const {
+    return static_cast<int>(reading.Spellings.size() + ExtraSpellings.size());
+  }
+  const Spelling& SpellingOf(const ModuleReading& reading, int slot) const {
+    const auto spellings = static_cast<int>(reading.Spellings.size());
+    return slot < spellings ? reading.Spellings[slot] : ExtraSpellings[slot - spellings];
+  }
+};
+
+/// What a module's scan knows beforehand.
+struct ScanFacts {
+  const ModuleFacts& File;
+  const ModuleNotes& Notes;
+  /// The module's number in the run.
+  ModuleIndex Module = 0;
+  /// The project names for which modules before this one define variables, where the scan has to
+  /// be told; by their numbers in `NameFacts`.
+  std::vector<int> DefinedProjectNames;
+};
+
+/// Records all that the module's reading holds, until its end, a fault, or until `stopped` is set.
+/// Whatever `scan` held before goes, but its room is used again. It touches no table of the run.
+void ScanModule(const ScanFacts& facts, const ModuleReading& reading, const ScanRules& rules,
+                const std::atomic<bool>& stopped, ModuleScan& scan);
+
+}  // namespace quilmar
