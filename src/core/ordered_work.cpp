@@ -11,7 +11,6 @@ int MachineWorkers() { return std::max(1, static_cast<int>(std::thread::hardware
 OrderedWork::OrderedWork(int count, int workers, Work work, int ahead)
     : count_(count), ahead_(ahead), work_(std::move(work)), done_(count), failures_(count) {
   const int threads = workers <= 1 ? 0 : std::min(workers, count);
-  // Workers allocate little, and what they allocate goes soon.
   if (threads > 0) ShareHeaps();
   threads_.reserve(threads);
   for (int thread = 0; thread < threads; ++thread) threads_.emplace_back([this] { Serve(); });

@@ -4,17 +4,16 @@
 
 namespace quilmar {
 
-ModuleParser::ModuleParser(const ModuleReading& reading, const ModuleScan& scan,
-                           std::size_t textSize, LineIndex start, RunTables& tables,
-                           ModuleWriter& writer, PassNotes& notes, PassTrace& trace,
-                           Prompts& prompts, ModuleEntry::Numbers& numbers)
+ModuleParser::ModuleParser(const ModuleReading& reading, std::size_t textSize, LineIndex start,
+                           RunTables& tables, PassNotes& notes, PassTrace& trace, Prompts& prompts,
+                           ModuleEntry& entry)
     : tables_(tables),
       trace_(trace),
       prompts_(prompts),
       module_(tables.ModuleCount()),
       inactive_(tables.TranslateTable, tables.Syntax, notes.InactiveNames),
       reading_(reading),
-      entry_(tables, writer, notes, trace, module_, reading, scan, start, numbers),
+      entry_(entry),
       textSize_(textSize) {
   tables.ModuleStarts.push_back(start);
   const bool controlsHeader = IsFormLike(tables.FilePaths[module_]) &&

@@ -9,7 +9,6 @@
 #include "engine/inactive_names.h"
 #include "engine/module_entry.h"
 #include "engine/module_reading.h"
-#include "engine/module_scan.h"
 #include "platform/prompts.h"
 
 namespace quilmar {
@@ -19,12 +18,12 @@ namespace quilmar {
 /// end of the file ends with it.
 class ModuleParser {
  public:
-  /// Adds the next module of the run to the tables, from its reading and its scan, with its lines
-  /// of the listing from `start` on. The reading, the scan and the text they were made from have
+  /// Adds the next module of the run to the tables, from its reading, whose scan `entry` enters,
+  /// with its lines of the listing from `start` on. The reading and the text it was read from have
   /// to outlive the parser.
-  ModuleParser(const ModuleReading& reading, const ModuleScan& scan, std::size_t textSize,
-               LineIndex start, RunTables& tables, ModuleWriter& writer, PassNotes& notes,
-               PassTrace& trace, Prompts& prompts, ModuleEntry::Numbers& numbers);
+  ModuleParser(const ModuleReading& reading, std::size_t textSize, LineIndex start,
+               RunTables& tables, PassNotes& notes, PassTrace& trace, Prompts& prompts,
+               ModuleEntry& entry);
 
   /// Handles the next line; false, after finishing the file, when there is none. Throws
   /// `NestingError`.
@@ -54,7 +53,7 @@ class ModuleParser {
 
   InactiveNames inactive_;
   const ModuleReading& reading_;
-  ModuleEntry entry_;
+  ModuleEntry& entry_;
   const std::size_t textSize_;
   std::size_t bytesRead_ = 0;
   std::size_t nextLine_ = 0;

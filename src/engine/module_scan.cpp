@@ -22,7 +22,7 @@ class ModuleScanner {
         reading_(reading),
         rules_(rules),
         scan_(scan),
-        keywords_(rules.Keywords, rules.BorrowedInProject, trace_, scan.KeywordUses),
+        keywords_(rules.Keywords, rules.BorrowedInProject, trace_, scan.Records.KeywordUses),
         recorder_(rules, scan, trace_, reading.Spellings, facts.Notes, facts.DefinedProjectNames),
         statements_(recorder_, keywords_) {}
 
@@ -65,7 +65,7 @@ class ModuleScanner {
  private:
   void EndLine() {
     recorder_.EndLine();
-    ScannedLine ended{.StepsEnd = static_cast<std::uint32_t>(scan_.Steps.size()),
+    ScannedLine ended{.StepsEnd = static_cast<std::uint32_t>(scan_.Records.Steps.size()),
                       .Keyword = keywords_.TakeLastKeyword()};
     if (trace_.TraceStep == "Maindone") ended.TraceStep = ScannedLine::Step::Recorded;
     if (trace_.TraceStep == "Proceed") ended.TraceStep = ScannedLine::Step::KeywordTaken;
@@ -192,18 +192,10 @@ const NameFacts::Facts* NameFacts::Find(std::string_view name) const {
   return number ? &facts_[*number] : nullptr;
 }
 
-void ModuleScan::Clear() {
+void ScanRecords::Clear() {
   Steps.clear();
-  Lines.clear();
   Occurrences.clear();
   Definitions.clear();
-  Names.clear();
-  NameNumbers.Clear();
-  NamePlaces.clear();
-  Routines.clear();
-  ExtraSpellings.clear();
-  ExtraTexts.clear();
-  ExtraSlots.clear();
   Notes.StoredValues.clear();
   Notes.Members.clear();
   Notes.Declarations.clear();
@@ -217,6 +209,18 @@ void ModuleScan::Clear() {
   Interfaces.clear();
   UnnamedMembers.clear();
   DefaultMembers.clear();
+}
+
+void ModuleScan::Clear() {
+  Records.Clear();
+  Lines.clear();
+  Names.clear();
+  NameNumbers.Clear();
+  NamePlaces.clear();
+  Routines.clear();
+  ExtraSpellings.clear();
+  ExtraTexts.clear();
+  ExtraSlots.clear();
   std::ranges::fill(NoteCounts, 0U);
   AssumedProjectNamesFree = false;
   Complete = false;

@@ -46,7 +46,6 @@ class NameFacts {
   std::optional<int> NumberOf(std::string_view name) const { return index_.Find(name); }
   int Count() const { return index_.Count(); }
   const Facts& operator[](int number) const { return facts_[number]; }
-  std::string_view NameOf(int number) const { return index_.NameOf(number); }
 
  private:
   NameIndex index_;
@@ -148,13 +147,28 @@ struct ScannedLine {
   Step TraceStep = Step::Unchanged;
 };
 
-struct ModuleScan {
+/// What a module's scan records for the run's tables, which the `ModuleWriter` takes along once
+/// the run's thread has given everything its number.
+struct ScanRecords {
   std::vector<ScanStep> Steps;
+  std::vector<ScannedOccurrence> Occurrences;
+  std::vector<ScannedDefinition> Definitions;
+  PassNotes Notes;
+  std::vector<KeywordUse> KeywordUses;
+  /// What the module's notes gain.
+  std::vector<NameId> Interfaces;
+  std::vector<NameId> UnnamedMembers;
+  /// Each name that became the default member, of which the last counts.
+  std::vector<NameId> DefaultMembers;
+
+  void Clear();
+};
+
+struct ModuleScan {
+  ScanRecords Records;
   /// For the start of the module, each of the reading's lines, and the end of the module.
   std::vector<ScannedLine> Lines;
 
-  std::vector<ScannedOccurrence> Occurrences;
-  std::vector<ScannedDefinition> Definitions;
   std::vector<ScannedName> Names;
   /// The texts of `Names` in any letter case, by their places there: each is asked for once.
   NameIndex NameNumbers;
@@ -164,14 +178,6 @@ struct ModuleScan {
   std::vector<Spelling> ExtraSpellings;
   std::deque<std::string> ExtraTexts;
   std::unordered_map<std::string_view, int> ExtraSlots;
-
-  PassNotes Notes;
-  std::vector<KeywordUse> KeywordUses;
-  /// What the module's notes gain.
-  std::vector<NameId> Interfaces;
-  std::vector<NameId> UnnamedMembers;
-  /// Each name that became the default member, of which the last counts.
-  std::vector<NameId> DefaultMembers;
   /// How many entries of each note list the steps have announced.
   std::uint32_t NoteCounts[NoteListCount] = {};
 
@@ -185,13 +191,44 @@ struct ModuleScan {
   int FailedLine = -1;
 
   void Clear();
-  int SlotCount(const ModuleReading& reading) const {
-    return static_cast<int>(reading.Spellings.size() + ExtraSpellings.size());
-  }
   const Spelling& SpellingOf(const ModuleReading& reading, int slot) const {
     const auto spellings = static_cast<int>(reading.Spellings.size());
     return slot < spellings ? reading.Spellings[slot] : ExtraSpellings[slot - spellings];
   }
+};
+
+/// The run's numbers for what a module's scan numbered on its own, as the run's thread gives them.
+struct ScanNumbers {
+  /// A definition, with the name of its element.
+  struct NamedDefinition {
+    DefinitionRef Ref;
+    NameId Name{};
+  };
+
+  ModuleIndex Module = 0;
+  /// Where the module's listed lines begin.
+  LineIndex Start = 0;
+  /// By slot, the element where it is known.
+  std::vector<std::optional<ElementId>> Elements;
+  std::vector<OccurrenceRef> Occurrences;
+  std::vector<NamedDefinition> Definitions;
+  std::vector<NameId> Names;
+  /// Where the module's member uses begin in the run's list.
+  int MembersBefore = 0;
+
+  ElementId Element(ElementId slot) const { return Elements[static_cast<int>(slot)].value(); }
+  OccurrenceRef Occurrence(OccurrenceRef scanned) const { return Occurrences[scanned.Index]; }
+  DefinitionRef Definition(DefinitionRef scanned) const { return Definitions[scanned.Index].Ref; }
+  NameId Name(NameId scanned) const { return Names[static_cast<std::size_t>(scanned)]; }
+  std::optional<NameId> Name(std::optional<NameId> scanned) const {
+    return scanned ? std::optional(Name(*scanned)) : std::nullopt;
+  }
+  Context Usage(Context scanned) const {
+    const std::optional<ElementId> qualifier = scanned.AsQualifier();
+    return qualifier ? Context::Qualifier(Element(*qualifier)) : scanned;
+  }
+  int Use(int scanned) const { return scanned < 0 ? scanned : scanned + MembersBefore; }
+  LineIndex Line(LineIndex scanned) const { return scanned + Start; }
 };
 
 /// What a module's scan knows beforehand.

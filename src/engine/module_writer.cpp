@@ -1,23 +1,57 @@
 #include "engine/module_writer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quilmar {
 namespace {
 
-/// The worker enters occurrences in a fraction of the time that they take to record, so the
-/// batches that wait for it are few; more would only hold memory.
+/// The worker enters records in a fraction of the time that they take to number, so the batches
+/// that wait for it are few; more would only hold memory.
 constexpr std::size_t MostWaiting = 4;
 /// A batch holds about this many occurrences or lines: waking the worker for each of many small
 /// modules would cost more than it saves.
 constexpr std::size_t BatchOccurrences = 8192;
 constexpr int BatchLines = 4096;
-/// How many occurrences ahead the worker fetches the end of an element's list.
-constexpr std::size_t FetchAhead = 8;
+/// The room of so many modules is kept for those to come: about as many as are read ahead.
+constexpr std::size_t MostKept = 16;
+
+/// The list of `id` among `lists`, which grow to hold it. They have room for as many as the
+/// tables, so that growing them moves nothing.
+template <typename Id, typename List>
+List& ListOf(std::vector<List>& lists, Id id) {
+  const auto number = static_cast<std::size_t>(id);
+  if (number >= lists.size()) lists.resize(number + 1);
+  return lists[number];
+}
+
+/// The next place in a list that held `before` entries when the parse began.
+int NextPlace(std::vector<int>& counts, ElementId element, std::size_t before) {
+  int& count = ListOf(counts, element);
+  if (count == 0) count = static_cast<int>(before) + 1;
+  // The counts are kept one up, so that a new entry of `counts` means none yet.
+  return count++ - 1;
+}
+
+template <typename Record>
+void Join(std::vector<Record>& own, std::vector<Record>& entered) {
+  if (own.empty()) {
+    own = std::move(entered);
+  } else {
+    own.insert(own.end(), entered.begin(), entered.end());
+  }
+}
 
 }  // namespace
 
-ModuleWriter::ModuleWriter(RunTables& tables, int workers) : tables_(tables) {
+ModuleWriter::ModuleWriter(RunTables& tables, PassNotes& notes, int workers)
+    : tables_(tables), notes_(notes) {
+  // Room that is never used costs only addresses.
+  occurrenceCounts_.reserve(tables.MemTable.Capacity());
+  definitionCounts_.reserve(tables.MemTable.Capacity());
+  occurrences_.reserve(tables.MemTable.Capacity());
+  definitions_.reserve(tables.MemTable.Capacity());
+  names_.reserve(tables.Names.Capacity());
   if (workers > 1) {
     writing_ = std::make_unique<OrderedWork>(
         1, workers, [this](int /*item*/, const std::atomic<bool>& /*stopped*/) { Write(); });
@@ -25,47 +59,53 @@ ModuleWriter::ModuleWriter(RunTables& tables, int workers) : tables_(tables) {
 }
 
 ModuleWriter::~ModuleWriter() {
-  if (!writing_) return;
   // The run is failing already, if anything fails here; it ends with what it has.
   try {
-    Close();
-    writing_.reset();
-    // The worker may have failed, or not even started, before it was told to stop.
-    for (const Batch& batch : waiting_) WriteBatch(batch);
+    if (writing_) {
+      Close();
+      writing_.reset();
+      // The worker may have failed, or not even started, before it was told to stop.
+      for (Batch& batch : waiting_) WriteBatch(batch);
+    }
     JoinLists();
   } catch (...) {
   }
 }
 
-OccurrenceRef ModuleWriter::Add(ElementId element, const Occurrence& occurrence) {
-  if (!writing_) {
-    std::vector<Occurrence>& occurrences = tables_.MemTable[element].Occurrences;
-    occurrences.push_back(occurrence);
-    return {element, static_cast<int>(occurrences.size()) - 1};
-  }
-  const auto number = static_cast<std::size_t>(element);
-  if (number >= counts_.size()) {
-    counts_.resize(std::max(number + 1, static_cast<std::size_t>(tables_.MemTable.Count())), -1);
-  }
-  int& count = counts_[number];
-  if (count < 0) count = static_cast<int>(tables_.MemTable[element].Occurrences.size());
-  current_.Occurrences.push_back({element, occurrence});
-  return {element, count++};
+OccurrenceRef ModuleWriter::NumberOccurrence(ElementId element) {
+  return {element,
+          NextPlace(occurrenceCounts_, element, tables_.MemTable[element].Occurrences.size())};
 }
 
-void ModuleWriter::EndModule(clsAnsiBuffer& listing, int lines) {
-  if (!writing_) {
-    tables_.Listing.AppendLines(listing, lines);
-    return;
-  }
-  current_.Listings.push_back({std::move(listing), lines});
-  current_.Lines += lines;
-  listing = {};
+DefinitionRef ModuleWriter::NumberDefinition(ElementId element) {
+  return {element,
+          NextPlace(definitionCounts_, element, tables_.MemTable[element].Definitions.size())};
+}
+
+void ModuleWriter::EndModule(ScanRecords& records, ScanNumbers& numbers, std::uint32_t steps,
+                             clsAnsiBuffer& listing, int lines) {
+  ModuleRecords module;
   if (!emptied_.empty()) {
-    listing = std::move(emptied_.back());
+    module = std::move(emptied_.back());
     emptied_.pop_back();
   }
-  if (current_.Occurrences.size() >= BatchOccurrences || current_.Lines >= BatchLines) HandOver();
+  std::swap(module.Records, records);
+  std::swap(module.Numbers, numbers);
+  std::swap(module.Listing, listing);
+  module.Steps = steps;
+  module.Lines = lines;
+  if (!writing_) {
+    WriteModule(module);
+    std::swap(module.Records, records);
+    std::swap(module.Numbers, numbers);
+    std::swap(module.Listing, listing);
+    listing.Clear();
+    return;
+  }
+  current_.Occurrences += module.Records.Occurrences.size();
+  current_.Lines += lines;
+  current_.Modules.push_back(std::move(module));
+  if (current_.Occurrences >= BatchOccurrences || current_.Lines >= BatchLines) HandOver();
 }
 
 void ModuleWriter::HandOver() {
@@ -80,33 +120,46 @@ void ModuleWriter::HandOver() {
     }
   }
   handedOver_.notify_one();
-  for (ModuleLines& lines : next.Listings) emptied_.push_back(std::move(lines.Listing));
-  next.Listings.clear();
+  for (ModuleRecords& module : next.Modules) {
+    if (emptied_.size() < MostKept) emptied_.push_back(std::move(module));
+  }
+  next.Modules.clear();
+  next.Occurrences = 0;
   next.Lines = 0;
   current_ = std::move(next);
 }
 
 void ModuleWriter::Finish() {
-  if (!writing_) return;
-  Close();
-  writing_->Await(0);
-  writing_.reset();
+  if (writing_) {
+    Close();
+    writing_->Await(0);
+    writing_.reset();
+  }
   JoinLists();
 }
 
 void ModuleWriter::JoinLists() {
-  for (std::size_t element = 0; element < lists_.size(); ++element) {
-    std::vector<Occurrence>& list = lists_[element];
-    if (list.empty()) continue;
-    std::vector<Occurrence>& occurrences =
-        tables_.MemTable[static_cast<ElementId>(element)].Occurrences;
-    if (occurrences.empty()) {
-      occurrences = std::move(list);
-    } else {
-      occurrences.insert(occurrences.end(), list.begin(), list.end());
-    }
+  // The lists grow ahead of the tables, so those beyond them are empty.
+  for (std::size_t element = 0; element < occurrences_.size(); ++element) {
+    if (occurrences_[element].empty()) continue;
+    Join(tables_.MemTable[static_cast<ElementId>(element)].Occurrences, occurrences_[element]);
   }
-  lists_ = {};
+  for (std::size_t element = 0; element < definitions_.size(); ++element) {
+    if (definitions_[element].empty()) continue;
+    Join(tables_.MemTable[static_cast<ElementId>(element)].Definitions, definitions_[element]);
+  }
+  for (std::size_t number = 0; number < names_.size(); ++number) {
+    NameLists& lists = names_[number];
+    if (lists.InRoutines.empty() && lists.InModules.empty() && lists.InTypes.empty()) continue;
+    NameRecord& name = tables_.Names[static_cast<NameId>(number)];
+    Join(name.InRoutines, lists.InRoutines);
+    Join(name.InModules, lists.InModules);
+    Join(name.InProject, lists.InProject);
+    Join(name.InTypes, lists.InTypes);
+  }
+  occurrences_.clear();
+  definitions_.clear();
+  names_.clear();
 }
 
 void ModuleWriter::Write() {
@@ -116,42 +169,177 @@ void ModuleWriter::Write() {
     if (waiting_.empty()) return;
     Batch batch = std::move(waiting_.front());
     waiting_.pop_front();
-    writerBusy_ = true;
     lock.unlock();
     try {
       WriteBatch(batch);
     } catch (...) {
       lock.lock();
       failed_ = true;
-      writerBusy_ = false;
       written_.notify_all();
       throw;
     }
-    batch.Occurrences.clear();
-    for (ModuleLines& lines : batch.Listings) lines.Listing.Clear();
     lock.lock();
-    writerBusy_ = false;
     spare_.push_back(std::move(batch));
     written_.notify_all();
   }
 }
 
-void ModuleWriter::WriteBatch(const Batch& batch) {
-  const std::vector<Entry>& entries = batch.Occurrences;
-  for (std::size_t at = 0; at < entries.size(); ++at) {
-    if (at + FetchAhead < entries.size()) {
-      const auto ahead = static_cast<std::size_t>(entries[at + FetchAhead].Element);
-      if (ahead < lists_.size()) {
-        const std::vector<Occurrence>& list = lists_[ahead];
-        if (list.size() < list.capacity()) __builtin_prefetch(list.data() + list.size(), 1);
-      }
-    }
-    const auto element = static_cast<std::size_t>(entries[at].Element);
-    if (element >= lists_.size()) lists_.resize(std::max(element + 1, 2 * lists_.size()));
-    lists_[element].push_back(entries[at].Value);
+void ModuleWriter::WriteBatch(Batch& batch) {
+  for (ModuleRecords& module : batch.Modules) {
+    WriteModule(module);
+    module.Listing.Clear();
   }
-  for (const ModuleLines& lines : batch.Listings)
-    tables_.Listing.AppendLines(lines.Listing, lines.Count);
+}
+
+void ModuleWriter::WriteModule(ModuleRecords& module) {
+  const ScanRecords& records = module.Records;
+  ScanNumbers& numbers = module.Numbers;
+  numbers.MembersBefore = static_cast<int>(notes_.Members.size());
+  std::uint32_t entered[NoteListCount] = {};
+  for (std::uint32_t at = 0; at < module.Steps; ++at) {
+    const ScanStep step = records.Steps[at];
+    switch (step.What) {
+      case ScanStep::Kind::Occurrence: {
+        Occurrence occurrence = records.Occurrences[step.Index].Value;
+        occurrence.Line = numbers.Line(occurrence.Line);
+        occurrence.Usage = numbers.Usage(occurrence.Usage);
+        ListOf(occurrences_, numbers.Occurrences[step.Index].Element).push_back(occurrence);
+        break;
+      }
+      case ScanStep::Kind::Definition:
+        EnterDefinition(records.Definitions[step.Index], numbers.Definitions[step.Index], numbers);
+        break;
+      case ScanStep::Kind::Notes:
+        EnterNotes(module, step.List, step.Index, entered[static_cast<int>(step.List)]);
+        break;
+      case ScanStep::Kind::Name:
+      case ScanStep::Kind::Routine: break;
+    }
+  }
+  tables_.Listing.AppendLines(module.Listing, module.Lines);
+}
+
+void ModuleWriter::EnterDefinition(const ScannedDefinition& scanned,
+                                   const ScanNumbers::NamedDefinition& ref,
+                                   const ScanNumbers& numbers) {
+  Definition definition = scanned.Value;
+  definition.Line = numbers.Line(definition.Line);
+  definition.TypeName = numbers.Name(definition.TypeName);
+  ListOf(definitions_, ref.Ref.Element).push_back(definition);
+  NameLists& name = ListOf(names_, ref.Name);
+  switch (scanned.Reach) {
+    case Reach::Routine: name.InRoutines.push_back(ref.Ref); break;
+    case Reach::Type: name.InTypes.push_back(ref.Ref); break;
+    case Reach::Project: name.InProject.push_back(ref.Ref); [[fallthrough]];
+    case Reach::Module: name.InModules.push_back(ref.Ref); break;
+  }
+}
+
+void ModuleWriter::EnterNotes(const ModuleRecords& module, NoteList list, std::uint32_t count,
+                              std::uint32_t& entered) {
+  const ScanRecords& records = module.Records;
+  const PassNotes& scanned = records.Notes;
+  const ScanNumbers& numbers = module.Numbers;
+  ModuleNotes& notes = notes_.Modules[numbers.Module];
+  for (; entered < count; ++entered) {
+    switch (list) {
+      case NoteList::StoredValues: {
+        const StoredValue& value = scanned.StoredValues[entered];
+        notes_.StoredValues.push_back(
+            {numbers.Occurrence(value.Occurrence), numbers.Usage(value.Usage)});
+        break;
+      }
+      case NoteList::Members: {
+        const MemberUse& use = scanned.Members[entered];
+        const std::optional<int> qualifierUse =
+            use.QualifierUse ? std::optional(numbers.Use(*use.QualifierUse)) : std::nullopt;
+        notes_.Members.push_back({.Member = numbers.Occurrence(use.Member),
+                                  .Qualifier = numbers.Element(use.Qualifier),
+                                  .QualifierUse = qualifierUse,
+                                  .Indexed = use.Indexed});
+        break;
+      }
+      case NoteList::Declarations: {
+        const Declaration& declaration = scanned.Declarations[entered];
+        notes_.Declarations.push_back({numbers.Occurrence(declaration.Occurrence),
+                                       numbers.Definition(declaration.Definition),
+                                       numbers.Element(declaration.TypeWord),
+                                       numbers.Usage(declaration.Clause), declaration.AsNew});
+        break;
+      }
+      case NoteList::Allocations: {
+        const Allocation& allocation = scanned.Allocations[entered];
+        notes_.Allocations.push_back({numbers.Occurrence(allocation.Variable),
+                                      numbers.Name(allocation.Type), allocation.AtStartUp});
+        break;
+      }
+      case NoteList::CallsByName: {
+        CallByName call = scanned.CallsByName[entered];
+        call.Line = numbers.Line(call.Line);
+        notes_.CallsByName.push_back(std::move(call));
+        break;
+      }
+      case NoteList::ScriptObjects: {
+        ScriptObject script = scanned.ScriptObjects[entered];
+        script.Line = numbers.Line(script.Line);
+        notes_.ScriptObjects.push_back(std::move(script));
+        break;
+      }
+      case NoteList::DesignerSettings: {
+        const DesignerSetting& setting = scanned.DesignerSettings[entered];
+        notes_.DesignerSettings.push_back(
+            {setting.Line ? std::optional(numbers.Line(*setting.Line)) : std::nullopt,
+             numbers.Name(setting.ControlType), numbers.Name(setting.Property)});
+        break;
+      }
+      case NoteList::Flows: EnterFlow(scanned.Flows[entered], numbers); break;
+      case NoteList::Routines: {
+        RoutineNote routine = scanned.Routines[entered];
+        routine.Routine = numbers.Definition(routine.Routine);
+        for (DefinitionRef& parameter : routine.Parameters)
+          parameter = numbers.Definition(parameter);
+        notes_.Routines.push_back(std::move(routine));
+        break;
+      }
+      case NoteList::KeywordUses: {
+        const KeywordUse use = records.KeywordUses[entered];
+        tables_.KeyUsage[use.Row].push_back(numbers.Line(use.Line));
+        break;
+      }
+      case NoteList::Interfaces:
+        notes.Interfaces.push_back(numbers.Name(records.Interfaces[entered]));
+        break;
+      case NoteList::UnnamedMembers:
+        notes.UnnamedMembers.push_back(numbers.Name(records.UnnamedMembers[entered]));
+        break;
+      case NoteList::DefaultMember:
+        notes.DefaultMember = numbers.Name(records.DefaultMembers[entered]);
+        break;
+    }
+  }
+}
+
+void ModuleWriter::EnterFlow(FlowNote flow, const ScanNumbers& numbers) {
+  // Only these name a target; the others leave it as it was made.
+  switch (flow.Kind) {
+    case FlowKind::Assign:
+    case FlowKind::Argument:
+    case FlowKind::Each:
+    case FlowKind::UnknownArguments: flow.Target = numbers.Occurrence(flow.Target); break;
+    case FlowKind::Escape:
+    case FlowKind::Expose:
+    case FlowKind::Pin: break;
+  }
+  flow.TargetUse = numbers.Use(flow.TargetUse);
+  flow.Named = numbers.Name(flow.Named);
+  if (flow.Value.Kind == ValueKind::Name) {
+    flow.Value.Name = numbers.Occurrence(flow.Value.Name);
+    flow.Value.Use = numbers.Use(flow.Value.Use);
+  }
+  if (flow.Value.Kind == ValueKind::New || flow.Value.Kind == ValueKind::Created) {
+    flow.Value.Type = numbers.Name(flow.Value.Type);
+  }
+  notes_.Flows.push_back(flow);
 }
 
 template <typename Done>
@@ -166,9 +354,7 @@ void ModuleWriter::WaitFor(std::unique_lock<std::mutex>& lock, Done done) {
 void ModuleWriter::Close() {
   {
     const std::scoped_lock lock(mutex_);
-    if (!current_.Occurrences.empty() || !current_.Listings.empty()) {
-      waiting_.push_back(std::move(current_));
-    }
+    if (!current_.Modules.empty()) waiting_.push_back(std::move(current_));
     closing_ = true;
   }
   handedOver_.notify_all();

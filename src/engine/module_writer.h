@@ -2,82 +2,105 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "core/ordered_work.h"
+#include "engine/module_scan.h"
+#include "engine/pass_notes.h"
 #include "engine/run_tables.h"
 
 namespace quilmar {
 
-/// Each recording of a name adds to the end of its element's list, and those lists lie all over
-/// memory; each listed line adds to the listing, which takes as many bytes as the source. With
-/// more than one worker, the run's thread only notes each occurrence in one list of its own, and
-/// once a few modules are done a worker enters them into lists by element and adds the modules'
-/// lines to the listing, while the next modules are parsed. The lists by element join the
-/// elements' own when the parse is over. An occurrence's number in its element is known at once
-/// all the same, so that notes can refer to it.
+/// Each occurrence and definition goes to the end of its element's list, and those lists lie all
+/// over memory; so do the lists of the notes, and the listing takes as many bytes as the source.
+/// The run's thread only gives each occurrence and definition its place, which it knows at once,
+/// and with more than one worker, once a few modules are done, a worker enters the modules'
+/// records into lists of its own, their notes into the run's and their lines into the listing,
+/// while the next modules are parsed. The lists by element and by name join the tables' own when
+/// the parse is over.
 ///
-/// While the parse goes on, the run's thread neither reads the occurrences that it has added nor
-/// the listing; the tables are complete once `Finish` has returned. The destructor enters what is
-/// still to be entered, so that a parse that ends by an exception leaves the tables as a parse on
-/// one thread would.
+/// While the parse goes on, the run's thread reads neither the notes nor the listing, nor the
+/// occurrences and definitions that it has numbered; the tables are complete once `Finish` has
+/// returned. The destructor enters what is still to be entered, so that a parse that ends by an
+/// exception leaves the tables as a parse on one thread would.
 class ModuleWriter {
  public:
-  ModuleWriter(RunTables& tables, int workers);
+  ModuleWriter(RunTables& tables, PassNotes& notes, int workers);
   ModuleWriter(const ModuleWriter&) = delete;
   ModuleWriter& operator=(const ModuleWriter&) = delete;
   ~ModuleWriter();
 
-  /// Adds `occurrence` to the end of `element`'s list.
-  OccurrenceRef Add(ElementId element, const Occurrence& occurrence);
+  /// The place of `element`'s next occurrence, and of its next definition.
+  OccurrenceRef NumberOccurrence(ElementId element);
+  DefinitionRef NumberDefinition(ElementId element);
 
-  /// Ends the module: its occurrences and the first `lines` lines of `listing` go with the next
-  /// batch. The writer may take the buffer, and leave an empty one in its place.
-  void EndModule(clsAnsiBuffer& listing, int lines);
+  /// Ends the module: the first `steps` of its records, which `numbers` number, and the first
+  /// `lines` lines of `listing` go with the next batch. The writer takes the three, and may leave
+  /// emptied ones in their place.
+  void EndModule(ScanRecords& records, ScanNumbers& numbers, std::uint32_t steps,
+                 clsAnsiBuffer& listing, int lines);
   /// Waits until all is in the tables, and throws what the worker threw.
   void Finish();
 
  private:
-  struct Entry {
-    ElementId Element;
-    Occurrence Value;
-  };
-  struct ModuleLines {
+  struct ModuleRecords {
+    ScanRecords Records;
+    ScanNumbers Numbers;
+    std::uint32_t Steps = 0;
     clsAnsiBuffer Listing;
-    int Count = 0;
+    int Lines = 0;
   };
   /// What some modules in a row have recorded.
   struct Batch {
-    std::vector<Entry> Occurrences;
-    std::vector<ModuleLines> Listings;
+    std::vector<ModuleRecords> Modules;
+    std::size_t Occurrences = 0;
     int Lines = 0;
+  };
+  /// The definitions of one name, by their reach.
+  struct NameLists {
+    std::vector<DefinitionRef> InRoutines;
+    std::vector<DefinitionRef> InModules;
+    std::vector<DefinitionRef> InProject;
+    std::vector<DefinitionRef> InTypes;
   };
 
   /// Hands what has been recorded since the last batch over to the worker.
   void HandOver();
   void Write();
-  void WriteBatch(const Batch& batch);
+  void WriteBatch(Batch& batch);
+  void WriteModule(ModuleRecords& module);
+  void EnterDefinition(const ScannedDefinition& scanned, const ScanNumbers::NamedDefinition& ref,
+                       const ScanNumbers& numbers);
+  /// Enters the entries of `list` up to `count`, of which `entered` are in already.
+  void EnterNotes(const ModuleRecords& module, NoteList list, std::uint32_t count,
+                  std::uint32_t& entered);
+  void EnterFlow(FlowNote flow, const ScanNumbers& numbers);
   /// Waits under `lock` until `done` holds or the worker has failed, and then throws what it
   /// threw.
   template <typename Done>
   void WaitFor(std::unique_lock<std::mutex>& lock, Done done);
   void Close();
-  /// Adds the worker's lists to the elements' own.
+  /// Adds the worker's lists to the tables' own.
   void JoinLists();
 
   RunTables& tables_;
-  /// For each element that has been recorded, the size of its list once all is entered.
-  std::vector<int> counts_;
-  /// The worker's lists, by element. The worker keeps out of the element table, whose names the
-  /// run's thread reads all the time: writing there would take their memory away from it.
-  std::vector<std::vector<Occurrence>> lists_;
+  PassNotes& notes_;
+  /// For each element that has been recorded, the size of its lists once all is entered.
+  std::vector<int> occurrenceCounts_;
+  std::vector<int> definitionCounts_;
+  /// The worker's lists, by element and by name. The worker keeps out of the tables, whose names
+  /// the run's thread reads all the time: writing there would take their memory away from it.
+  std::vector<std::vector<Occurrence>> occurrences_;
+  std::vector<std::vector<Definition>> definitions_;
+  std::vector<NameLists> names_;
   /// What has been recorded since the last batch was handed over.
   Batch current_;
-  /// Listings that the worker has finished with, for the readings to take.
-  std::vector<clsAnsiBuffer> emptied_;
+  /// Room that the worker has finished with, for the next modules to take.
+  std::vector<ModuleRecords> emptied_;
 
   std::mutex mutex_;
   std::condition_variable handedOver_;
@@ -86,7 +109,6 @@ class ModuleWriter {
   std::deque<Batch> waiting_;
   /// Batches that have been entered, kept for their room.
   std::vector<Batch> spare_;
-  bool writerBusy_ = false;
   bool closing_ = false;
   bool failed_ = false;
 

@@ -5,6 +5,7 @@
 
 #include "core/ordered_work.h"
 #include "engine/keyword_reader.h"
+#include "engine/module_entry.h"
 #include "engine/module_header.h"
 #include "engine/module_parser.h"
 #include "engine/module_scan.h"
@@ -47,7 +48,7 @@ class ParsePass {
         names_(tables),
         borrowed_(BorrowedInProject(tables.TranslateTable, notes.Modules)),
         scanRules_{tables.Options, tables.TranslateTable, tables.Syntax, names_, borrowed_},
-        writer_(tables, workers),
+        writer_(tables, notes, workers),
         totalBytes_(std::max<std::int64_t>(totalBytes, 1)) {}
 
   StopRequest Run() {
@@ -107,11 +108,16 @@ class ParsePass {
     const std::string_view text = source.Bytes;
 
     RescanWhereNeeded(module);
-    ModuleParser parser(ReadingOf(module), ScanOf(module), text.size(), listed_, tables_, writer_,
-                        notes_, trace_, services_.User, numbers_);
-    // The lines that the module has listed go to the listing, however its parse ends.
+    ModuleScan& scan = ScanOf(module);
+    ModuleReading& reading = ReadingOf(module);
+    ModuleEntry entry(tables_, writer_, trace_, module, reading, scan, listed_, numbers_, names_,
+                      definedProjects_);
+    ModuleParser parser(reading, text.size(), listed_, tables_, notes_, trace_, services_.User,
+                        entry);
+    // What the module has recorded and listed goes to the tables, however its parse ends.
     const auto handOver = [&] {
-      writer_.EndModule(ReadingOf(module).Listing, parser.ListedLines());
+      writer_.EndModule(scan.Records, numbers_, entry.StepsEntered(), reading.Listing,
+                        parser.ListedLines());
       listed_ += parser.ListedLines();
     };
     try {
@@ -150,16 +156,9 @@ class ParsePass {
   /// A scan that took a project's name for a prefix has to be done again where a module before
   /// has a variable of that name, now that the tables tell.
   void RescanWhereNeeded(ModuleIndex module) {
-    if (!ScanOf(module).AssumedProjectNamesFree) return;
+    if (!ScanOf(module).AssumedProjectNamesFree || definedProjects_.empty()) return;
     ScanFacts facts = ScanFactsOf(files_[module], module);
-    for (int name = 0; name < names_.Count(); ++name) {
-      if (!names_[name].IsProject) continue;
-      const NameRecord* record = tables_.FindName(names_.NameOf(name));
-      if (!record->InRoutines.empty() || !record->InModules.empty()) {
-        facts.DefinedProjectNames.push_back(name);
-      }
-    }
-    if (facts.DefinedProjectNames.empty()) return;
+    facts.DefinedProjectNames = definedProjects_;
     const std::atomic<bool> running = false;
     ScanModule(facts, ReadingOf(module), scanRules_, running, ScanOf(module));
   }
@@ -221,7 +220,10 @@ class ParsePass {
   /// Each file's facts, for its reader and for a scan that is done again.
   std::vector<ModuleFacts> files_;
   std::vector<ModuleScan> scans_;
-  ModuleEntry::Numbers numbers_;
+  ScanNumbers numbers_;
+  /// The project names, by their numbers in `names_`, that the modules so far define variables
+  /// of.
+  std::vector<int> definedProjects_;
   ModuleWriter writer_;
   /// The lines of the listing that the modules parsed so far have.
   LineIndex listed_ = 0;

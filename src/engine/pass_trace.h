@@ -14,6 +14,8 @@ struct PassTrace {
   std::string_view LineText;
   std::optional<ElementId> CurElement;
   std::string_view CurRoutine;
+  /// Where `CurRoutine` is kept once the scan that named it has gone.
+  std::string RoutineName;
   std::string_view PrevKeyword;
   /// The column of the word recorded last, from 1.
   int WordStart = 0;

@@ -32,11 +32,11 @@ int Recorder::SlotOf(const Token& word) {
 
 OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
   const int slot = SlotOf(word);
-  const auto index = static_cast<int>(scan_.Occurrences.size());
-  scan_.Occurrences.push_back({.Slot = slot,
-                               .Column = word.Column,
-                               .RecordedAs = code,
-                               .Value = {word.Line, use.Usage, code, use.Role}});
+  const auto index = static_cast<int>(scan_.Records.Occurrences.size());
+  scan_.Records.Occurrences.push_back({.Slot = slot,
+                                       .Column = word.Column,
+                                       .RecordedAs = code,
+                                       .Value = {word.Line, use.Usage, code, use.Role}});
   Step(ScanStep::Kind::Occurrence, index);
   trace_.TraceStep = "Maindone";
   return {static_cast<ElementId>(slot), index};
@@ -44,8 +44,8 @@ OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
 
 DefinitionRef Recorder::Define(OccurrenceRef occurrence, Definition definition, Reach reach) {
   definition.Line = Recorded(occurrence).Line;
-  const auto index = static_cast<int>(scan_.Definitions.size());
-  scan_.Definitions.push_back(
+  const auto index = static_cast<int>(scan_.Records.Definitions.size());
+  scan_.Records.Definitions.push_back(
       {.Occurrence = occurrence.Index, .Reach = reach, .Value = definition});
   Step(ScanStep::Kind::Definition, index);
   if (reach != Reach::Type) {
@@ -57,7 +57,7 @@ DefinitionRef Recorder::Define(OccurrenceRef occurrence, Definition definition, 
 
 void Recorder::StoreValues(OccurrenceRef occurrence, Context interim) {
   const Context usage = std::exchange(Recorded(occurrence).Usage, interim);
-  scan_.Notes.StoredValues.push_back({occurrence, usage});
+  scan_.Records.Notes.StoredValues.push_back({occurrence, usage});
 }
 
 NameId Recorder::AddName(std::string_view name) {
@@ -72,9 +72,10 @@ NameId Recorder::AddName(std::string_view name) {
 }
 
 NameId Recorder::NameOf(ElementId element) {
-  // The element has been recorded, so the run's tables know its name by the time they need it.
+  // The element has been recorded, so the run's tables know its name by then.
   const std::size_t index = scan_.Names.size();
   scan_.Names.push_back({.OfSlot = static_cast<int>(element)});
+  Step(ScanStep::Kind::Name, index);
   return static_cast<NameId>(index);
 }
 
@@ -117,9 +118,10 @@ void Recorder::EndLine() {
     std::uint32_t& count = scan_.NoteCounts[static_cast<int>(list)];
     if (count == size) return;
     count = static_cast<std::uint32_t>(size);
-    scan_.Steps.push_back({.What = ScanStep::Kind::Notes, .List = list, .Index = count});
+    scan_.Records.Steps.push_back({.What = ScanStep::Kind::Notes, .List = list, .Index = count});
   };
-  const PassNotes& notes = scan_.Notes;
+  const ScanRecords& records = scan_.Records;
+  const PassNotes& notes = records.Notes;
   announce(NoteList::StoredValues, notes.StoredValues.size());
   announce(NoteList::Members, notes.Members.size());
   announce(NoteList::Declarations, notes.Declarations.size());
@@ -129,10 +131,10 @@ void Recorder::EndLine() {
   announce(NoteList::DesignerSettings, notes.DesignerSettings.size());
   announce(NoteList::Flows, notes.Flows.size());
   announce(NoteList::Routines, notes.Routines.size());
-  announce(NoteList::KeywordUses, scan_.KeywordUses.size());
-  announce(NoteList::Interfaces, scan_.Interfaces.size());
-  announce(NoteList::UnnamedMembers, scan_.UnnamedMembers.size());
-  announce(NoteList::DefaultMember, scan_.DefaultMembers.size());
+  announce(NoteList::KeywordUses, records.KeywordUses.size());
+  announce(NoteList::Interfaces, records.Interfaces.size());
+  announce(NoteList::UnnamedMembers, records.UnnamedMembers.size());
+  announce(NoteList::DefaultMember, records.DefaultMembers.size());
 }
 
 }  // namespace quilmar

@@ -31,20 +31,20 @@ class Recorder {
            std::span<const int> definedProjectNames);
 
   const ScanRules& Rules() const { return rules_; }
-  PassNotes& Notes() { return scan_.Notes; }
+  PassNotes& Notes() { return scan_.Records.Notes; }
   const ModuleNotes& Module() const { return module_; }
 
   /// Records one occurrence of `word`.
   OccurrenceRef Mainline(const Token& word, Code code, Use use);
   /// An occurrence that has been recorded.
   Occurrence& Recorded(OccurrenceRef occurrence) {
-    return scan_.Occurrences[occurrence.Index].Value;
+    return scan_.Records.Occurrences[occurrence.Index].Value;
   }
 
   /// Makes a definition of the occurrence, which has to be its element's latest.
   DefinitionRef Define(OccurrenceRef occurrence, Definition definition, Reach reach);
   Definition& Defined(DefinitionRef definition) {
-    return scan_.Definitions[definition.Index].Value;
+    return scan_.Records.Definitions[definition.Index].Value;
   }
 
   /// Puts the occurrence's context aside until the resolution is over, and gives it `interim`.
@@ -57,9 +57,9 @@ class Recorder {
   /// How `element` is spelled.
   std::string_view TextOf(ElementId element) const;
 
-  void AddInterface(NameId name) { scan_.Interfaces.push_back(name); }
-  void AddUnnamedMember(NameId name) { scan_.UnnamedMembers.push_back(name); }
-  void SetDefaultMember(NameId name) { scan_.DefaultMembers.push_back(name); }
+  void AddInterface(NameId name) { scan_.Records.Interfaces.push_back(name); }
+  void AddUnnamedMember(NameId name) { scan_.Records.UnnamedMembers.push_back(name); }
+  void SetDefaultMember(NameId name) { scan_.Records.DefaultMembers.push_back(name); }
 
   /// Adds an entry to the routine list.
   void AddRoutineEntry(std::string_view name, LineIndex start);
@@ -87,7 +87,7 @@ class Recorder {
  private:
   int SlotOf(const Token& word);
   void Step(ScanStep::Kind kind, std::size_t index) {
-    scan_.Steps.push_back({.What = kind, .Index = static_cast<std::uint32_t>(index)});
+    scan_.Records.Steps.push_back({.What = kind, .Index = static_cast<std::uint32_t>(index)});
   }
 
   const ScanRules& rules_;

@@ -24,7 +24,9 @@ void ExpectAllocations(std::size_t bytes) {
 }
 
 void ShareHeaps() {
-  static const bool shared = mallopt(M_ARENA_MAX, 2) != 0;
+  // About one for each thread that a parse runs at once.
+  constexpr int MostHeaps = 16;
+  static const bool shared = mallopt(M_ARENA_MAX, MostHeaps) != 0;
   static_cast<void>(shared);
 }
 

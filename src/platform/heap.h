@@ -9,8 +9,9 @@ namespace quilmar {
 /// for memory in small pages, one fault each, is otherwise a third of a large run's time.
 void ExpectAllocations(std::size_t bytes);
 
-/// Has threads that start from now on share a heap beside the first thread's. Each would otherwise
-/// get a heap of its own, which keeps what the thread once held long after it was freed.
+/// Limits the heaps that threads starting from now on take their memory from. A heap for each of
+/// many threads keeps what the thread once held long after it was freed, while the readers of a
+/// parse, which allocate all the time, would wait for one another on a heap that they share.
 void ShareHeaps();
 
 }  // namespace quilmar

@@ -11,7 +11,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-/// The listing, then each element's occurrences as their lines.
+/// The listing, then each element's occurrences and definitions as their lines, the definitions
+/// of each name by their reach, and the lines of the first keyword.
 std::vector<std::string> Lists(const RunTables& tables) {
   std::vector<std::string> lists{tables.Listing.Text()};
   for (const ElementRecord& element : tables.MemTable) {
@@ -19,15 +20,55 @@ std::vector<std::string> Lists(const RunTables& tables) {
     for (const Occurrence& occurrence : element.Occurrences) {
       list += " " + std::to_string(occurrence.Line);
     }
+    for (const Definition& definition : element.Definitions) {
+      list += " def " + std::to_string(definition.Line);
+    }
+    const NameRecord& name = tables.Names[element.Identity];
+    list += " in modules " + std::to_string(name.InModules.size());
     lists.push_back(list);
   }
+  std::string keyword = "keyword:";
+  for (const LineIndex line : tables.KeyUsage[KeywordRow{}]) keyword += " " + std::to_string(line);
+  lists.push_back(keyword);
   return lists;
 }
 
-/// Records three modules, the first with so many occurrences that it goes to the worker on its
-/// own, as a parse does; `finish` says whether the parse ends normally or by an exception.
+/// A module whose scan recorded an occurrence of each of `elements`, one a line from `start` on,
+/// defined the first and used the keyword on its second line; the parse came to its first `steps`
+/// steps.
+void Module(ModuleWriter& writer, RunTables& tables, const std::vector<ElementId>& elements,
+            LineIndex start, std::uint32_t steps, clsAnsiBuffer& listing, int lines) {
+  ScanRecords records;
+  ScanNumbers numbers{.Start = start};
+  for (std::size_t at = 0; at < elements.size(); ++at) {
+    const auto line = static_cast<LineIndex>(at);
+    records.Occurrences.push_back({.Slot = static_cast<int>(at), .Value = {.Line = line}});
+    records.Steps.push_back(
+        {.What = ScanStep::Kind::Occurrence, .Index = static_cast<std::uint32_t>(at)});
+    numbers.Occurrences.push_back(writer.NumberOccurrence(elements[at]));
+    if (at == 0) {
+      records.Definitions.push_back({.Occurrence = 0, .Reach = Reach::Module});
+      records.Steps.push_back({.What = ScanStep::Kind::Definition});
+      numbers.Definitions.push_back(
+          {writer.NumberDefinition(elements[0]), tables.MemTable[elements[0]].Identity});
+    }
+    if (at == 1) {
+      records.KeywordUses.push_back({.Line = 1});
+      records.Steps.push_back(
+          {.What = ScanStep::Kind::Notes, .List = NoteList::KeywordUses, .Index = 1});
+    }
+  }
+  writer.EndModule(records, numbers,
+                   std::min(steps, static_cast<std::uint32_t>(records.Steps.size())), listing,
+                   lines);
+}
+
+/// Records four modules, the second with so many occurrences that it goes to the worker on its
+/// own, and the last stopped after its first step; `finish` says whether the parse ends normally
+/// or by an exception.
 std::vector<std::string> Record(int workers, bool finish) {
   RunTables tables;
+  tables.KeyUsage.Add({});
   const ElementId a = tables.AddElement("a");
   const ElementId b = tables.AddElement("b");
   std::vector<clsAnsiBuffer> listings(3);
@@ -37,35 +78,29 @@ std::vector<std::string> Record(int workers, bool finish) {
   }
   listings[1].Append("", 10);
   {
-    ModuleWriter writer(tables, workers);
-    writer.Add(a, {.Line = 0});
-    writer.Add(b, {.Line = 0});
-    EXPECT_EQ(writer.Add(a, {.Line = 1}).Index, 1);
+    PassNotes notes;
+    notes.Modules.resize(1);
+    ModuleWriter writer(tables, notes, workers);
+    Module(writer, tables, {a, b, a}, 0, 100, listings[0], 3);
     const ElementId many = tables.AddElement("many");
-    for (int line = 0; line < 10000; ++line) writer.Add(many, {.Line = 0});
-    writer.EndModule(listings[0], 3);
-
+    Module(writer, tables, std::vector<ElementId>(10000, many), 3, 100000, listings[1], 4);
     const ElementId c = tables.AddElement("c");
-    for (int line = 2; line < 200; ++line) writer.Add(line % 2 == 0 ? a : c, {.Line = line});
-    EXPECT_EQ(writer.Add(a, {.Line = 200}).Index, 101);
-    writer.EndModule(listings[1], 4);
-
-    // A module whose parse stopped after its first line, and an occurrence after the last module.
-    writer.EndModule(listings[2], 1);
-    writer.Add(b, {.Line = 201});
+    Module(writer, tables, {c, a, c}, 7, 100, listings[2], 1);
+    clsAnsiBuffer none;
+    Module(writer, tables, {b, c}, 8, 2, none, 0);
     if (finish) writer.Finish();
   }
   return Lists(tables);
 }
 
-TEST(ModuleWriter, GivesTheListsThatRecordingStraightIntoThemGives) {
+TEST(ModuleWriter, GivesTheTablesThatRecordingStraightIntoThemGives) {
   const std::vector<std::string> alone = Record(1, true);
-  ASSERT_THAT(alone,
-              ElementsAre("0001 line 0\r\n0002 line 3\r\n0003 line 6\r\n"
-                          "0001 line 1\r\n0002 line 4\r\n0003 line 7\r\n\r\n"
-                          "0001 line 2\r\n",
-                          ::testing::StartsWith("a: 0 1 2 4"), "b: 0 201",
-                          ::testing::StartsWith("many: 0 0"), ::testing::StartsWith("c: 3 5 7")));
+  ASSERT_THAT(alone, ElementsAre("0001 line 0\r\n0002 line 3\r\n0003 line 6\r\n"
+                                 "0001 line 1\r\n0002 line 4\r\n0003 line 7\r\n\r\n"
+                                 "0001 line 2\r\n",
+                                 "a: 0 2 8 def 0 in modules 1", "b: 1 8 def 8 in modules 1",
+                                 ::testing::StartsWith("many: 3 4 5"), "c: 7 9 def 7 in modules 1",
+                                 "keyword: 1 4 8"));
   for (const bool finish : {true, false}) {
     EXPECT_EQ(Record(2, finish), alone) << (finish ? "finished" : "ended early");
   }
