@@ -162,6 +162,8 @@ struct ScanRecords {
   std::vector<NameId> DefaultMembers;
 
   void Clear();
+  /// Trades contents and room with `other`, which moving would not do without allocating.
+  void Swap(ScanRecords& other) noexcept;
 };
 
 struct ModuleScan {

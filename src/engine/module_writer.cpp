@@ -33,6 +33,13 @@ int NextPlace(std::vector<int>& counts, ElementId element, std::size_t before) {
   return count++ - 1;
 }
 
+template <typename Module>
+void SwapRoom(Module& one, Module& other) {
+  one.Records.Swap(other.Records);
+  std::swap(one.Numbers, other.Numbers);
+  std::swap(one.Listing, other.Listing);
+}
+
 template <typename Record>
 void Join(std::vector<Record>& own, std::vector<Record>& entered) {
   if (own.empty()) {
@@ -84,27 +91,27 @@ DefinitionRef ModuleWriter::NumberDefinition(ElementId element) {
 
 void ModuleWriter::EndModule(ScanRecords& records, ScanNumbers& numbers, std::uint32_t steps,
                              clsAnsiBuffer& listing, int lines) {
-  ModuleRecords module;
+  if (!writing_) {
+    ModuleRecords module{.Steps = steps, .Lines = lines};
+    module.Records.Swap(records);
+    std::swap(module.Numbers, numbers);
+    WriteModule(module, listing);
+    module.Records.Swap(records);
+    std::swap(module.Numbers, numbers);
+    return;
+  }
+  ModuleRecords& module = current_.Modules.emplace_back();
   if (!emptied_.empty()) {
-    module = std::move(emptied_.back());
+    SwapRoom(module, emptied_.back());
     emptied_.pop_back();
   }
-  std::swap(module.Records, records);
+  module.Records.Swap(records);
   std::swap(module.Numbers, numbers);
   std::swap(module.Listing, listing);
   module.Steps = steps;
   module.Lines = lines;
-  if (!writing_) {
-    WriteModule(module);
-    std::swap(module.Records, records);
-    std::swap(module.Numbers, numbers);
-    std::swap(module.Listing, listing);
-    listing.Clear();
-    return;
-  }
   current_.Occurrences += module.Records.Occurrences.size();
   current_.Lines += lines;
-  current_.Modules.push_back(std::move(module));
   if (current_.Occurrences >= BatchOccurrences || current_.Lines >= BatchLines) HandOver();
 }
 
@@ -120,8 +127,9 @@ void ModuleWriter::HandOver() {
     }
   }
   handedOver_.notify_one();
-  for (ModuleRecords& module : next.Modules) {
-    if (emptied_.size() < MostKept) emptied_.push_back(std::move(module));
+  while (!next.Modules.empty() && emptied_.size() < MostKept) {
+    SwapRoom(emptied_.emplace_back(), next.Modules.back());
+    next.Modules.pop_back();
   }
   next.Modules.clear();
   next.Occurrences = 0;
@@ -186,12 +194,12 @@ void ModuleWriter::Write() {
 
 void ModuleWriter::WriteBatch(Batch& batch) {
   for (ModuleRecords& module : batch.Modules) {
-    WriteModule(module);
+    WriteModule(module, module.Listing);
     module.Listing.Clear();
   }
 }
 
-void ModuleWriter::WriteModule(ModuleRecords& module) {
+void ModuleWriter::WriteModule(ModuleRecords& module, const clsAnsiBuffer& listing) {
   const ScanRecords& records = module.Records;
   ScanNumbers& numbers = module.Numbers;
   numbers.MembersBefore = static_cast<int>(notes_.Members.size());
@@ -216,7 +224,7 @@ void ModuleWriter::WriteModule(ModuleRecords& module) {
       case ScanStep::Kind::Routine: break;
     }
   }
-  tables_.Listing.AppendLines(module.Listing, module.Lines);
+  tables_.Listing.AppendLines(listing, module.Lines);
 }
 
 void ModuleWriter::EnterDefinition(const ScannedDefinition& scanned,

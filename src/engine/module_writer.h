@@ -54,9 +54,10 @@ class ModuleWriter {
     clsAnsiBuffer Listing;
     int Lines = 0;
   };
-  /// What some modules in a row have recorded.
+  /// What some modules in a row have recorded. The records stay where they are made, being too
+  /// big to move around.
   struct Batch {
-    std::vector<ModuleRecords> Modules;
+    std::deque<ModuleRecords> Modules;
     std::size_t Occurrences = 0;
     int Lines = 0;
   };
@@ -72,7 +73,8 @@ class ModuleWriter {
   void HandOver();
   void Write();
   void WriteBatch(Batch& batch);
-  void WriteModule(ModuleRecords& module);
+  /// `listing` holds the module's lines.
+  void WriteModule(ModuleRecords& module, const clsAnsiBuffer& listing);
   void EnterDefinition(const ScannedDefinition& scanned, const ScanNumbers::NamedDefinition& ref,
                        const ScanNumbers& numbers);
   /// Enters the entries of `list` up to `count`, of which `entered` are in already.
@@ -100,7 +102,7 @@ class ModuleWriter {
   /// What has been recorded since the last batch was handed over.
   Batch current_;
   /// Room that the worker has finished with, for the next modules to take.
-  std::vector<ModuleRecords> emptied_;
+  std::deque<ModuleRecords> emptied_;
 
   std::mutex mutex_;
   std::condition_variable handedOver_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "core/ordered_work.h"
 #include "engine/keyword_reader.h"
@@ -36,6 +39,43 @@ std::string ClockText(std::chrono::steady_clock::duration elapsed) {
          ZeroPadded(time.seconds().count(), 2);
 }
 
+/// A reading needs its tokens only until its file has been scanned, so the readers share a few
+/// lists of tokens, one for each file that is being read, instead of one in each reading. Lends a
+/// list to a reading for as long as it lives.
+class TokenRoom {
+ public:
+  class Lists {
+   public:
+    std::vector<Token> Take() {
+      const std::scoped_lock lock(mutex_);
+      if (lists_.empty()) return {};
+      std::vector<Token> list = std::move(lists_.back());
+      lists_.pop_back();
+      return list;
+    }
+    void Give(std::vector<Token> list) {
+      list.clear();
+      const std::scoped_lock lock(mutex_);
+      lists_.push_back(std::move(list));
+    }
+
+   private:
+    std::mutex mutex_;
+    std::vector<std::vector<Token>> lists_;
+  };
+
+  TokenRoom(Lists& lists, ModuleReading& reading) : lists_(lists), reading_(reading) {
+    reading.Tokens = lists.Take();
+  }
+  TokenRoom(const TokenRoom&) = delete;
+  TokenRoom& operator=(const TokenRoom&) = delete;
+  ~TokenRoom() { lists_.Give(std::move(reading_.Tokens)); }
+
+ private:
+  Lists& lists_;
+  ModuleReading& reading_;
+};
+
 class ParsePass {
  public:
   ParsePass(RunTables& tables, PassNotes& notes, std::int64_t totalBytes, int workers,
@@ -56,22 +96,22 @@ class ParsePass {
     // Each reader reads and scans a file that is still to come, while this thread enters the scan
     // of the file before into the tables. A file's reading and scan take the place of those so
     // many files before it, which have been entered by the time the reader may start.
-    const int readers = std::min(workers_, MostReaders);
-    const ReadingRules rules{tables_.Switches, tables_.Syntax, tables_.Options,
-                             tables_.TranslateTable};
-    readings_.resize(readers * FilesAheadPerReader);
+    const int readerCount = std::min(workers_, MostReaders);
+    const ReadingRules rules = ReadingRulesOf();
+    readings_.resize(readerCount * FilesAheadPerReader);
     scans_.resize(readings_.size());
-    OrderedWork reading(
-        static_cast<int>(files_.size()), readers,
+    OrderedWork readers(
+        static_cast<int>(files_.size()), readerCount,
         [&](int file, const std::atomic<bool>& stopped) {
-          ReadModule(files_[file], rules, stopped, ReadingOf(file));
-          ScanModule(ScanFactsOf(files_[file], file), ReadingOf(file), scanRules_, stopped,
-                     ScanOf(file));
+          ModuleReading& reading = ReadingOf(file);
+          TokenRoom room(tokenRooms_, reading);
+          ReadModule(files_[file], rules, stopped, reading);
+          ScanModule(ScanFactsOf(files_[file], file), reading, scanRules_, stopped, ScanOf(file));
         },
-        readers * FilesAheadPerReader);
+        readerCount * FilesAheadPerReader);
     for (int file = 0; file < tables_.FileCount(); ++file) {
       const Path& path = tables_.FilePaths[file];
-      StopRequest stop = AwaitReading(reading, file);
+      StopRequest stop = AwaitReading(readers, file);
       if (stop == StopRequest::None) stop = ParseFile(path);
       if (stop != StopRequest::None) {
         writer_.Finish();
@@ -85,8 +125,8 @@ class ParsePass {
   }
 
  private:
-  StopRequest AwaitReading(OrderedWork& reading, int file) {
-    while (!reading.AwaitFor(file, WaitBetweenPolls)) {
+  StopRequest AwaitReading(OrderedWork& readers, int file) {
+    while (!readers.AwaitFor(file, WaitBetweenPolls)) {
       const StopRequest stop = Heeded(observer_.PollWhileWaiting());
       if (stop != StopRequest::None) return stop;
     }
@@ -147,6 +187,10 @@ class ParsePass {
   }
 
   ModuleReading& ReadingOf(int file) { return readings_[file % readings_.size()]; }
+
+  ReadingRules ReadingRulesOf() const {
+    return {tables_.Switches, tables_.Syntax, tables_.Options, tables_.TranslateTable};
+  }
   ModuleScan& ScanOf(int file) { return scans_[file % scans_.size()]; }
 
   ScanFacts ScanFactsOf(const ModuleFacts& file, ModuleIndex module) const {
@@ -159,8 +203,12 @@ class ParsePass {
     if (!ScanOf(module).AssumedProjectNamesFree || definedProjects_.empty()) return;
     ScanFacts facts = ScanFactsOf(files_[module], module);
     facts.DefinedProjectNames = definedProjects_;
+    // The tokens went with the scan, so the file is read again.
     const std::atomic<bool> running = false;
-    ScanModule(facts, ReadingOf(module), scanRules_, running, ScanOf(module));
+    ModuleReading& reading = ReadingOf(module);
+    TokenRoom room(tokenRooms_, reading);
+    ReadModule(files_[module], ReadingRulesOf(), running, reading);
+    ScanModule(facts, reading, scanRules_, running, ScanOf(module));
   }
 
   /// What the readers of the files need to know, taken before any of them starts.
@@ -211,6 +259,7 @@ class ParsePass {
   RunTables& tables_;
   PassNotes& notes_;
   std::vector<ModuleReading> readings_;
+  TokenRoom::Lists tokenRooms_;
   const Services& services_;
   RunObserver& observer_;
   PassTrace trace_;
