@@ -9,7 +9,12 @@ namespace quilmar {
 int MachineWorkers() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 OrderedWork::OrderedWork(int count, int workers, Work work, int ahead)
-    : count_(count), ahead_(ahead), work_(std::move(work)), done_(count), failures_(count) {
+    : count_(count),
+      ahead_(ahead),
+      work_(std::move(work)),
+      startable_(std::max(ahead, 0)),
+      done_(count),
+      failures_(count) {
   const int threads = workers <= 1 ? 0 : std::min(workers, count);
   if (threads > 0) ShareHeaps();
   threads_.reserve(threads);
@@ -21,7 +26,7 @@ OrderedWork::~OrderedWork() {
     const std::scoped_lock lock(mutex_);
     stopped_.store(true, std::memory_order_relaxed);
   }
-  awaited_.notify_all();
+  for (std::condition_variable& startable : startable_) startable.notify_all();
   threads_.clear();
 }
 
@@ -31,7 +36,7 @@ void OrderedWork::Serve() {
     if (item >= count_) return;
     if (ahead_ > 0) {
       std::unique_lock lock(mutex_);
-      awaited_.wait(lock, [&] {
+      startable_[item % ahead_].wait(lock, [&] {
         return item < awaitedItem_ + ahead_ || stopped_.load(std::memory_order_relaxed);
       });
       if (stopped_.load(std::memory_order_relaxed)) return;
@@ -61,8 +66,16 @@ bool OrderedWork::AwaitFor(int item, std::chrono::milliseconds wait) {
   }
   std::unique_lock lock(mutex_);
   if (item > awaitedItem_) {
+    // Only the items that may start now are told: waking every worker costs the owner a call into
+    // the kernel for each.
+    const int before = awaitedItem_;
     awaitedItem_ = item;
-    awaited_.notify_all();
+    if (ahead_ > 0) {
+      for (int next = before + ahead_; next < item + ahead_ && next - before - ahead_ < ahead_;
+           ++next) {
+        startable_[next % ahead_].notify_all();
+      }
+    }
   }
   if (!finished_.wait_for(lock, wait, [&] { return done_[item] != 0; })) return false;
   if (failures_[item]) std::rethrow_exception(failures_[item]);

@@ -51,8 +51,9 @@ class OrderedWork {
   std::mutex mutex_;
   /// A worker has finished an item.
   std::condition_variable finished_;
-  /// The owner has come to a further item, or it is stopping.
-  std::condition_variable awaited_;
+  /// The owner has come to a further item, or it is stopping: by the item that may start then,
+  /// modulo `ahead_`.
+  std::vector<std::condition_variable> startable_;
   // Guarded by `mutex_`.
   std::vector<char> done_;
   std::vector<std::exception_ptr> failures_;

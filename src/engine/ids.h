@@ -36,7 +36,6 @@ class Table {
 
   int Count() const { return static_cast<int>(records_.size()); }
   void Reserve(std::size_t count) { records_.reserve(count); }
-  std::size_t Capacity() const { return records_.capacity(); }
   auto begin() { return records_.begin(); }
   auto end() { return records_.end(); }
   auto begin() const { return records_.begin(); }

@@ -1,7 +1,6 @@
 #include "engine/module_scan.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/module_header.h"
 #include "engine/recorder.h"
@@ -210,26 +209,6 @@ void ScanRecords::Clear() {
   Interfaces.clear();
   UnnamedMembers.clear();
   DefaultMembers.clear();
-}
-
-void ScanRecords::Swap(ScanRecords& other) noexcept {
-  using std::swap;
-  swap(Steps, other.Steps);
-  swap(Occurrences, other.Occurrences);
-  swap(Definitions, other.Definitions);
-  swap(Notes.StoredValues, other.Notes.StoredValues);
-  swap(Notes.Members, other.Notes.Members);
-  swap(Notes.Declarations, other.Notes.Declarations);
-  swap(Notes.Allocations, other.Notes.Allocations);
-  swap(Notes.CallsByName, other.Notes.CallsByName);
-  swap(Notes.ScriptObjects, other.Notes.ScriptObjects);
-  swap(Notes.DesignerSettings, other.Notes.DesignerSettings);
-  swap(Notes.Flows, other.Notes.Flows);
-  swap(Notes.Routines, other.Notes.Routines);
-  swap(KeywordUses, other.KeywordUses);
-  swap(Interfaces, other.Interfaces);
-  swap(UnnamedMembers, other.UnnamedMembers);
-  swap(DefaultMembers, other.DefaultMembers);
 }
 
 void ModuleScan::Clear() {

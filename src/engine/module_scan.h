@@ -147,13 +147,27 @@ struct ScannedLine {
   Step TraceStep = Step::Unchanged;
 };
 
+/// The notes of one module's scan, which are the run's in the module's own numbers, each in a list
+/// that keeps its room from module to module.
+struct ScanNotes {
+  std::vector<StoredValue> StoredValues;
+  std::vector<MemberUse> Members;
+  std::vector<Declaration> Declarations;
+  std::vector<Allocation> Allocations;
+  std::vector<CallByName> CallsByName;
+  std::vector<ScriptObject> ScriptObjects;
+  std::vector<DesignerSetting> DesignerSettings;
+  std::vector<FlowNote> Flows;
+  std::vector<RoutineNote> Routines;
+};
+
 /// What a module's scan records for the run's tables, which the `ModuleWriter` takes along once
 /// the run's thread has given everything its number.
 struct ScanRecords {
   std::vector<ScanStep> Steps;
   std::vector<ScannedOccurrence> Occurrences;
   std::vector<ScannedDefinition> Definitions;
-  PassNotes Notes;
+  ScanNotes Notes;
   std::vector<KeywordUse> KeywordUses;
   /// What the module's notes gain.
   std::vector<NameId> Interfaces;
@@ -162,8 +176,6 @@ struct ScanRecords {
   std::vector<NameId> DefaultMembers;
 
   void Clear();
-  /// Trades contents and room with `other`, which moving would not do without allocating.
-  void Swap(ScanRecords& other) noexcept;
 };
 
 struct ModuleScan {

@@ -16,12 +16,11 @@ constexpr int BatchLines = 4096;
 /// The room of so many modules is kept for those to come: about as many as are read ahead.
 constexpr std::size_t MostKept = 16;
 
-/// The list of `id` among `lists`, which grow to hold it. They have room for as many as the
-/// tables, so that growing them moves nothing.
+/// The list of `id` among `lists`, which grow to hold it.
 template <typename Id, typename List>
 List& ListOf(std::vector<List>& lists, Id id) {
   const auto number = static_cast<std::size_t>(id);
-  if (number >= lists.size()) lists.resize(number + 1);
+  if (number >= lists.size()) lists.resize(std::max(number + 1, lists.size() + lists.size() / 2));
   return lists[number];
 }
 
@@ -31,13 +30,6 @@ int NextPlace(std::vector<int>& counts, ElementId element, std::size_t before) {
   if (count == 0) count = static_cast<int>(before) + 1;
   // The counts are kept one up, so that a new entry of `counts` means none yet.
   return count++ - 1;
-}
-
-template <typename Module>
-void SwapRoom(Module& one, Module& other) {
-  one.Records.Swap(other.Records);
-  std::swap(one.Numbers, other.Numbers);
-  std::swap(one.Listing, other.Listing);
 }
 
 template <typename Record>
@@ -53,12 +45,6 @@ void Join(std::vector<Record>& own, std::vector<Record>& entered) {
 
 ModuleWriter::ModuleWriter(RunTables& tables, PassNotes& notes, int workers)
     : tables_(tables), notes_(notes) {
-  // Room that is never used costs only addresses.
-  occurrenceCounts_.reserve(tables.MemTable.Capacity());
-  definitionCounts_.reserve(tables.MemTable.Capacity());
-  occurrences_.reserve(tables.MemTable.Capacity());
-  definitions_.reserve(tables.MemTable.Capacity());
-  names_.reserve(tables.Names.Capacity());
   if (workers > 1) {
     writing_ = std::make_unique<OrderedWork>(
         1, workers, [this](int /*item*/, const std::atomic<bool>& /*stopped*/) { Write(); });
@@ -93,19 +79,19 @@ void ModuleWriter::EndModule(ScanRecords& records, ScanNumbers& numbers, std::ui
                              clsAnsiBuffer& listing, int lines) {
   if (!writing_) {
     ModuleRecords module{.Steps = steps, .Lines = lines};
-    module.Records.Swap(records);
+    std::swap(module.Records, records);
     std::swap(module.Numbers, numbers);
     WriteModule(module, listing);
-    module.Records.Swap(records);
+    std::swap(module.Records, records);
     std::swap(module.Numbers, numbers);
     return;
   }
   ModuleRecords& module = current_.Modules.emplace_back();
   if (!emptied_.empty()) {
-    SwapRoom(module, emptied_.back());
+    std::swap(module, emptied_.back());
     emptied_.pop_back();
   }
-  module.Records.Swap(records);
+  std::swap(module.Records, records);
   std::swap(module.Numbers, numbers);
   std::swap(module.Listing, listing);
   module.Steps = steps;
@@ -128,7 +114,7 @@ void ModuleWriter::HandOver() {
   }
   handedOver_.notify_one();
   while (!next.Modules.empty() && emptied_.size() < MostKept) {
-    SwapRoom(emptied_.emplace_back(), next.Modules.back());
+    std::swap(emptied_.emplace_back(), next.Modules.back());
     next.Modules.pop_back();
   }
   next.Modules.clear();
@@ -165,9 +151,9 @@ void ModuleWriter::JoinLists() {
     Join(name.InProject, lists.InProject);
     Join(name.InTypes, lists.InTypes);
   }
-  occurrences_.clear();
-  definitions_.clear();
-  names_.clear();
+  occurrences_ = {};
+  definitions_ = {};
+  names_ = {};
 }
 
 void ModuleWriter::Write() {
@@ -246,7 +232,7 @@ void ModuleWriter::EnterDefinition(const ScannedDefinition& scanned,
 void ModuleWriter::EnterNotes(const ModuleRecords& module, NoteList list, std::uint32_t count,
                               std::uint32_t& entered) {
   const ScanRecords& records = module.Records;
-  const PassNotes& scanned = records.Notes;
+  const ScanNotes& scanned = records.Notes;
   const ScanNumbers& numbers = module.Numbers;
   ModuleNotes& notes = notes_.Modules[numbers.Module];
   for (; entered < count; ++entered) {

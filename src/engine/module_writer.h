@@ -54,8 +54,7 @@ class ModuleWriter {
     clsAnsiBuffer Listing;
     int Lines = 0;
   };
-  /// What some modules in a row have recorded. The records stay where they are made, being too
-  /// big to move around.
+  /// What some modules in a row have recorded.
   struct Batch {
     std::deque<ModuleRecords> Modules;
     std::size_t Occurrences = 0;

@@ -121,7 +121,7 @@ void Recorder::EndLine() {
     scan_.Records.Steps.push_back({.What = ScanStep::Kind::Notes, .List = list, .Index = count});
   };
   const ScanRecords& records = scan_.Records;
-  const PassNotes& notes = records.Notes;
+  const ScanNotes& notes = records.Notes;
   announce(NoteList::StoredValues, notes.StoredValues.size());
   announce(NoteList::Members, notes.Members.size());
   announce(NoteList::Declarations, notes.Declarations.size());

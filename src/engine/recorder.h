@@ -31,7 +31,7 @@ class Recorder {
            std::span<const int> definedProjectNames);
 
   const ScanRules& Rules() const { return rules_; }
-  PassNotes& Notes() { return scan_.Records.Notes; }
+  ScanNotes& Notes() { return scan_.Records.Notes; }
   const ModuleNotes& Module() const { return module_; }
 
   /// Records one occurrence of `word`.
