@@ -388,8 +388,8 @@ std::optional<OccurrenceRef> ExpressionScanner::ScanTypeName(TokenCursor& tokens
 
 void ExpressionScanner::SkipProjectPrefix(TokenCursor& tokens) {
   if (!tokens.AtWord() || !tokens.At(TokenKind::Member, 1)) return;
-  const std::optional<int> name = rules_.Names.NumberOf(tokens.Peek().Text);
-  if (!name || !rules_.Names[*name].IsProject || rules_.Names[*name].IsModule) return;
+  const std::optional<int> name = rules_.Names.ProjectNumber(tokens.Peek().Text);
+  if (!name) return;
   // A variable of that name hides the project.
   if (!recorder_.DefinesProjectName(*name)) tokens.Skip(1);
 }

@@ -181,10 +181,19 @@ class ModuleScanner {
 NameFacts::NameFacts(const RunTables& tables) : index_(tables.NameNumbers) {
   facts_.reserve(tables.Names.Count());
   for (const NameRecord& name : tables.Names) {
+    if (name.IsProject && name.Modules.empty())
+      projects_.push_back(static_cast<int>(facts_.size()));
     facts_.push_back({.IsObject = name.IsObject,
                       .IsProject = name.IsProject,
                       .IsModule = !name.Modules.empty()});
   }
+}
+
+std::optional<int> NameFacts::ProjectNumber(std::string_view name) const {
+  for (const int project : projects_) {
+    if (EqualsNoCase(index_.NameOf(project), name)) return project;
+  }
+  return std::nullopt;
 }
 
 const NameFacts::Facts* NameFacts::Find(std::string_view name) const {

@@ -43,13 +43,17 @@ class NameFacts {
   /// The facts of `name` in any letter case, with their number; none for a name that the
   /// pre-scan did not meet.
   const Facts* Find(std::string_view name) const;
-  std::optional<int> NumberOf(std::string_view name) const { return index_.Find(name); }
   int Count() const { return index_.Count(); }
   const Facts& operator[](int number) const { return facts_[number]; }
+  /// The number of `name`, in any letter case, where it names a project but none of its modules;
+  /// such a name before a dot may be the project's.
+  std::optional<int> ProjectNumber(std::string_view name) const;
 
  private:
   NameIndex index_;
   std::vector<Facts> facts_;
+  /// The few names of which `ProjectNumber` tells.
+  std::vector<int> projects_;
 };
 
 /// What the scan of every module goes by.

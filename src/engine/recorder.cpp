@@ -49,8 +49,8 @@ DefinitionRef Recorder::Define(OccurrenceRef occurrence, Definition definition, 
       {.Occurrence = occurrence.Index, .Reach = reach, .Value = definition});
   Step(ScanStep::Kind::Definition, index);
   if (reach != Reach::Type) {
-    const std::optional<int> name = rules_.Names.NumberOf(TextOf(occurrence.Element));
-    if (name && rules_.Names[*name].IsProject) definedProjectNames_.push_back(*name);
+    const std::optional<int> project = rules_.Names.ProjectNumber(TextOf(occurrence.Element));
+    if (project) definedProjectNames_.push_back(*project);
   }
   return {occurrence.Element, index};
 }
