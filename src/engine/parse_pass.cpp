@@ -24,11 +24,11 @@ namespace quilmar {
 namespace {
 
 constexpr int LinesBetweenChecks = 100;
-/// Each reader reads and scans a file; entering the scans into the run's tables takes a fraction
-/// of that time, so that this many readers keep well ahead of the parse.
+/// Each reader reads and scans a file, which takes several times as long as the run's thread takes
+/// to enter the scan; beyond this many, the readers only slow one another down.
 constexpr int MostReaders = 8;
 /// How far the readers may run ahead of the parse: enough to keep them busy through a few short
-/// files, and few enough that the tokens of the files to come take little memory.
+/// files, and few enough that the readings of the files to come take little memory.
 constexpr int FilesAheadPerReader = 2;
 /// While the parse waits for a file's scan, the user can still stop it.
 constexpr std::chrono::milliseconds WaitBetweenPolls{5};
