@@ -13,8 +13,9 @@ constexpr std::size_t MostWaiting = 4;
 /// modules would cost more than it saves.
 constexpr std::size_t BatchOccurrences = 8192;
 constexpr int BatchLines = 4096;
-/// The room of so many modules is kept for those to come: about as many as are read ahead.
-constexpr std::size_t MostKept = 16;
+/// The room of only so many modules is kept for those to come: each kept room grows to the largest
+/// module that it ever held, and the readers make rooms about as fast anew.
+constexpr std::size_t MostKept = 2;
 
 /// The list of `id` among `lists`, which grow to hold it.
 template <typename Id, typename List>
