@@ -6,9 +6,9 @@
 namespace quilmar {
 namespace {
 
-/// The worker enters records in a fraction of the time that they take to number, so the batches
-/// that wait for it are few; more would only hold memory.
-constexpr std::size_t MostWaiting = 4;
+/// The worker keeps up with the run's thread, so few batches wait for it; more would only hold
+/// memory, and leave more for the end of the parse.
+constexpr std::size_t MostWaiting = 2;
 /// A batch holds about this many occurrences or lines: waking the worker for each of many small
 /// modules would cost more than it saves.
 constexpr std::size_t BatchOccurrences = 8192;
