@@ -67,12 +67,12 @@ struct ScanRules {
 };
 
 /// The scan refers to the module's own elements, occurrences, definitions and names by numbers of
-/// its own, which `ModuleEntry` turns into the run's:
+/// its own, for which `ModuleEntry` finds the run's and which `ScanNumbers` then maps:
 /// - an element is a *slot*: one of the reading's spellings, or one of `ExtraSpellings` after
 ///   them, for a word that the scanners made up, such as a dotted name recorded whole;
-/// - an `OccurrenceRef` holds a slot and the occurrence's place in `Occurrences`;
-/// - a `DefinitionRef` holds a slot and the definition's place in `Definitions`;
-/// - a `NameId` is a place in `Names`;
+/// - an `OccurrenceRef` holds a slot and the occurrence's place in `ScanRecords::Occurrences`;
+/// - a `DefinitionRef` holds a slot and the definition's place in `ScanRecords::Definitions`;
+/// - a `NameId` is a place in `ModuleScan::Names`;
 /// - a member use is a place in the module's own `Notes.Members`;
 /// - a line counts the module's listed lines from 0.
 struct ScannedOccurrence {
@@ -110,7 +110,7 @@ struct KeywordUse {
   LineIndex Line = 0;
 };
 
-/// The lists of notes that the scan fills, in the order of `ModuleScan::NoteCounts`.
+/// The lists of notes that the scan fills, as `ModuleScan::NoteCounts` counts them.
 enum class NoteList : std::uint8_t {
   StoredValues,
   Members,
@@ -131,10 +131,10 @@ inline constexpr int NoteListCount = 13;
 /// One thing that the run's tables are to take, in the order the scan did it.
 struct ScanStep {
   enum class Kind : std::uint8_t {
-    Occurrence,  ///< `Occurrences[Index]`.
-    Definition,  ///< `Definitions[Index]`.
-    Name,        ///< `Names[Index]`, which the run's tables number now.
-    Routine,     ///< `Routines[Index]`.
+    Occurrence,  ///< `ScanRecords::Occurrences[Index]`.
+    Definition,  ///< `ScanRecords::Definitions[Index]`.
+    Name,        ///< `ModuleScan::Names[Index]`, which the run's tables number now.
+    Routine,     ///< `ModuleScan::Routines[Index]`.
     Notes,       ///< The list `List` has grown to `Index` entries.
   };
   Kind What = Kind::Occurrence;
