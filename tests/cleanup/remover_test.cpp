@@ -301,6 +301,8 @@ TEST_F(Removal, DoesNotGoByACancelledRun) {
   struct CancelAtSecondFile : RunObserver {
     int Polls = 0;
     StopRequest Poll() override { return ++Polls > 1 ? StopRequest::Cancel : StopRequest::None; }
+    // These come as often as the machine is slow: the run stops at the second file.
+    StopRequest PollWhileWaiting() override { return StopRequest::None; }
   } observer;
   const RunPlan plan = Plan({{"a.bas", Dead}, {"b.bas", "Sub Main()\n Dead\nEnd Sub\n"}});
   Tables = LoadKeys(plan, All, observer).Tables;
