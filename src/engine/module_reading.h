@@ -111,6 +111,9 @@ struct ModuleReading {
   std::span<Token> TokensOf(std::uint32_t begin, std::uint32_t end) {
     return std::span(Tokens).subspan(begin, end - begin);
   }
+  std::span<const Token> TokensOf(std::uint32_t begin, std::uint32_t end) const {
+    return std::span(Tokens).subspan(begin, end - begin);
+  }
 };
 
 /// What the reader of a module goes by, the same for every module of a run.

@@ -74,7 +74,7 @@ class ModuleScanner {
   }
 
   void ScanTokens(std::uint32_t begin, std::uint32_t end) {
-    statements_.ScanLine(TokenCursor(std::span(reading_.Tokens).subspan(begin, end - begin)));
+    statements_.ScanLine(TokenCursor(reading_.TokensOf(begin, end)));
   }
 
   void BeginDesigner() {

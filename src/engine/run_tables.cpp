@@ -66,13 +66,6 @@ std::optional<ElementId> RunTables::FindMem(std::string_view name, std::uint32_t
   return number ? std::optional(static_cast<ElementId>(*number)) : std::nullopt;
 }
 
-std::vector<std::optional<ElementId>> RunTables::FindMems(
-    std::span<const Spelling> spellings) const {
-  std::vector<std::optional<ElementId>> found;
-  AppendMems(spellings, found);
-  return found;
-}
-
 void RunTables::AppendMems(std::span<const Spelling> spellings,
                            std::vector<std::optional<ElementId>>& found) const {
   for (const Spelling& spelling : spellings) ElementNumbers.Prefetch(spelling.Hash);

@@ -157,10 +157,8 @@ struct RunTables {
     return FindMem(name, SpellingHash(name));
   }
   std::optional<ElementId> FindMem(std::string_view name, std::uint32_t hash) const;
-  /// The elements of many spellings at once, so that the memory of each lookup is fetched while
-  /// the others are made.
-  std::vector<std::optional<ElementId>> FindMems(std::span<const Spelling> spellings) const;
-  /// The same, added to the end of `found`.
+  /// Adds the elements of many spellings to the end of `found` at once, so that the memory of each
+  /// lookup is fetched while the others are made.
   void AppendMems(std::span<const Spelling> spellings,
                   std::vector<std::optional<ElementId>>& found) const;
   /// The code of the definition that `element` denotes on `line`; `Code::Undefined` for none.
