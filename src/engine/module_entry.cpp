@@ -72,7 +72,7 @@ void ModuleEntry::EnterDefinition(const ScannedDefinition& scanned) {
   numbers_.Definitions.push_back({writer_.NumberDefinition(element), name});
   // Whether a project's name before a dot is a prefix depends on such variables.
   const auto number = static_cast<int>(name);
-  if (scanned.Reach != Reach::Type && number < projects_.Count() && projects_[number].IsProject &&
+  if (scanned.Reach != Reach::Type && projects_.IsProjectNumber(number) &&
       std::ranges::find(definedProjects_, number) == definedProjects_.end()) {
     definedProjects_.push_back(number);
   }

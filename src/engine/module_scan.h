@@ -1,6 +1,7 @@
 /// What the scan of one module records before the run's tables take it, and the scan itself.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -48,6 +49,10 @@ class NameFacts {
   /// The number of `name`, in any letter case, where it names a project but none of its modules;
   /// such a name before a dot may be the project's.
   std::optional<int> ProjectNumber(std::string_view name) const;
+  /// Whether `ProjectNumber` tells of the name with this number.
+  bool IsProjectNumber(int number) const {
+    return std::ranges::find(projects_, number) != projects_.end();
+  }
 
  private:
   NameIndex index_;
