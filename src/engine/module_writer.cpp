@@ -79,12 +79,7 @@ DefinitionRef ModuleWriter::NumberDefinition(ElementId element) {
 void ModuleWriter::EndModule(ScanRecords& records, ScanNumbers& numbers, std::uint32_t steps,
                              clsAnsiBuffer& listing, int lines) {
   if (!writing_) {
-    ModuleRecords module{.Steps = steps, .Lines = lines};
-    std::swap(module.Records, records);
-    std::swap(module.Numbers, numbers);
-    WriteModule(module, listing);
-    std::swap(module.Records, records);
-    std::swap(module.Numbers, numbers);
+    WriteModule(records, numbers, steps, listing, lines);
     return;
   }
   ModuleRecords& module = current_.Modules.emplace_back();
@@ -181,17 +176,16 @@ void ModuleWriter::Write() {
 
 void ModuleWriter::WriteBatch(Batch& batch) {
   for (ModuleRecords& module : batch.Modules) {
-    WriteModule(module, module.Listing);
+    WriteModule(module.Records, module.Numbers, module.Steps, module.Listing, module.Lines);
     module.Listing.Clear();
   }
 }
 
-void ModuleWriter::WriteModule(ModuleRecords& module, const clsAnsiBuffer& listing) {
-  const ScanRecords& records = module.Records;
-  ScanNumbers& numbers = module.Numbers;
+void ModuleWriter::WriteModule(const ScanRecords& records, ScanNumbers& numbers,
+                               std::uint32_t steps, const clsAnsiBuffer& listing, int lines) {
   numbers.MembersBefore = static_cast<int>(notes_.Members.size());
   std::uint32_t entered[NoteListCount] = {};
-  for (std::uint32_t at = 0; at < module.Steps; ++at) {
+  for (std::uint32_t at = 0; at < steps; ++at) {
     const ScanStep step = records.Steps[at];
     switch (step.What) {
       case ScanStep::Kind::Occurrence: {
@@ -205,13 +199,13 @@ void ModuleWriter::WriteModule(ModuleRecords& module, const clsAnsiBuffer& listi
         EnterDefinition(records.Definitions[step.Index], numbers.Definitions[step.Index], numbers);
         break;
       case ScanStep::Kind::Notes:
-        EnterNotes(module, step.List, step.Index, entered[static_cast<int>(step.List)]);
+        EnterNotes(records, numbers, step.List, step.Index, entered[static_cast<int>(step.List)]);
         break;
       case ScanStep::Kind::Name:
       case ScanStep::Kind::Routine: break;
     }
   }
-  tables_.Listing.AppendLines(listing, module.Lines);
+  tables_.Listing.AppendLines(listing, lines);
 }
 
 void ModuleWriter::EnterDefinition(const ScannedDefinition& scanned,
@@ -230,11 +224,9 @@ void ModuleWriter::EnterDefinition(const ScannedDefinition& scanned,
   }
 }
 
-void ModuleWriter::EnterNotes(const ModuleRecords& module, NoteList list, std::uint32_t count,
-                              std::uint32_t& entered) {
-  const ScanRecords& records = module.Records;
+void ModuleWriter::EnterNotes(const ScanRecords& records, const ScanNumbers& numbers, NoteList list,
+                              std::uint32_t count, std::uint32_t& entered) {
   const ScanNotes& scanned = records.Notes;
-  const ScanNumbers& numbers = module.Numbers;
   ModuleNotes& notes = notes_.Modules[numbers.Module];
   for (; entered < count; ++entered) {
     switch (list) {

@@ -72,13 +72,14 @@ class ModuleWriter {
   void HandOver();
   void Write();
   void WriteBatch(Batch& batch);
-  /// `listing` holds the module's lines.
-  void WriteModule(ModuleRecords& module, const clsAnsiBuffer& listing);
+  /// Enters the first `steps` of a module's records and the first `lines` of `listing`.
+  void WriteModule(const ScanRecords& records, ScanNumbers& numbers, std::uint32_t steps,
+                   const clsAnsiBuffer& listing, int lines);
   void EnterDefinition(const ScannedDefinition& scanned, const ScanNumbers::NamedDefinition& ref,
                        const ScanNumbers& numbers);
   /// Enters the entries of `list` up to `count`, of which `entered` are in already.
-  void EnterNotes(const ModuleRecords& module, NoteList list, std::uint32_t count,
-                  std::uint32_t& entered);
+  void EnterNotes(const ScanRecords& records, const ScanNumbers& numbers, NoteList list,
+                  std::uint32_t count, std::uint32_t& entered);
   void EnterFlow(FlowNote flow, const ScanNumbers& numbers);
   /// Waits under `lock` until `done` holds or the worker has failed, and then throws what it
   /// threw.
