@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/heap.h"
+
 namespace quilmar {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr int BatchLines = 4096;
 /// The room of only so many modules is kept for those to come: each kept room grows to the largest
 /// module that it ever held, and the readers make rooms about as fast anew.
 constexpr std::size_t MostKept = 2;
+/// The worker's lists and the notes that it enters take about twice as many bytes as the source.
+constexpr std::size_t ListBytesPerSourceByte = 2;
 
 /// The list of `id` among `lists`, which grow to hold it.
 template <typename Id, typename List>
@@ -44,8 +48,9 @@ void Join(std::vector<Record>& own, std::vector<Record>& entered) {
 
 }  // namespace
 
-ModuleWriter::ModuleWriter(RunTables& tables, PassNotes& notes, int workers)
-    : tables_(tables), notes_(notes) {
+ModuleWriter::ModuleWriter(RunTables& tables, PassNotes& notes, int workers,
+                           std::size_t sourceBytes)
+    : tables_(tables), notes_(notes), sourceBytes_(sourceBytes) {
   if (workers > 1) {
     writing_ = std::make_unique<OrderedWork>(
         1, workers, [this](int /*item*/, const std::atomic<bool>& /*stopped*/) { Write(); });
@@ -153,6 +158,7 @@ void ModuleWriter::JoinLists() {
 }
 
 void ModuleWriter::Write() {
+  ExpectWorkerAllocations(sourceBytes_ * ListBytesPerSourceByte);
   std::unique_lock lock(mutex_);
   while (true) {
     handedOver_.wait(lock, [&] { return !waiting_.empty() || closing_; });

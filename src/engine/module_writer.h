@@ -29,7 +29,8 @@ namespace quilmar {
 /// exception leaves the tables as a parse on one thread would.
 class ModuleWriter {
  public:
-  ModuleWriter(RunTables& tables, PassNotes& notes, int workers);
+  /// `sourceBytes` is the size of the files to be parsed, or 0 where it is not known.
+  ModuleWriter(RunTables& tables, PassNotes& notes, int workers, std::size_t sourceBytes = 0);
   ModuleWriter(const ModuleWriter&) = delete;
   ModuleWriter& operator=(const ModuleWriter&) = delete;
   ~ModuleWriter();
@@ -91,6 +92,7 @@ class ModuleWriter {
 
   RunTables& tables_;
   PassNotes& notes_;
+  const std::size_t sourceBytes_;
   /// For each element that has been recorded, the size of its lists once all is entered.
   std::vector<int> occurrenceCounts_;
   std::vector<int> definitionCounts_;

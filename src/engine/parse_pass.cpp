@@ -18,6 +18,7 @@
 #include "engine/run_failure.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "platform/heap.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -30,6 +31,8 @@ constexpr int MostReaders = 8;
 /// How far the readers may run ahead of the parse: enough to keep them busy through a few short
 /// files, and few enough that the readings of the files to come take little memory.
 constexpr int FilesAheadPerReader = 2;
+/// About what a reader holds at once: the readings and scans of the files that it runs ahead by.
+constexpr std::size_t ReaderHeapBytes = std::size_t{4} << 20;
 /// While the parse waits for a file's scan, the user can still stop it.
 constexpr std::chrono::milliseconds WaitBetweenPolls{5};
 
@@ -88,7 +91,8 @@ class ParsePass {
         names_(tables),
         borrowed_(BorrowedInProject(tables.TranslateTable, notes.Modules)),
         scanRules_{tables.Options, tables.TranslateTable, tables.Syntax, names_, borrowed_},
-        writer_(tables, notes, workers),
+        writer_(tables, notes, workers,
+                static_cast<std::size_t>(std::max<std::int64_t>(totalBytes, 0))),
         totalBytes_(std::max<std::int64_t>(totalBytes, 1)) {}
 
   StopRequest Run() {
@@ -103,6 +107,9 @@ class ParsePass {
     OrderedWork readers(
         static_cast<int>(files_.size()), readerCount,
         [&](int file, const std::atomic<bool>& stopped) {
+          // Once for each reader: its heap gives large pages too.
+          thread_local const bool expected = (ExpectWorkerAllocations(ReaderHeapBytes), true);
+          static_cast<void>(expected);
           ModuleReading& reading = ReadingOf(file);
           TokenRoom room(tokenRooms_, reading);
           ReadModule(files_[file], rules, stopped, reading);
