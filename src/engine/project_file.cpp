@@ -148,7 +148,7 @@ class ProjectReader {
   }
 
   void AddMember(const Path& path, std::string_view line) {
-    if (!FileExists(path)) {
+    if (!locator_.IsFile(path)) {
       prompts_.Message("not identified:" + path.string() + "\r\n" + AnsiToUtf8(line) +
                        "\r\nSelection length=" + std::to_string(line.size()));
     } else if (listed_.insert(locator_.Identity(path)).second) {

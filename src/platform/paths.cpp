@@ -151,7 +151,11 @@ std::string FileIdentity(const Path& path) { return FileLocator().Identity(path)
 Path FileLocator::Locate(const Path& folder, std::string_view name) {
   if (NamesDriveOrServer(name)) return name;
   const bool rooted = !name.empty() && Contains(Separators, name.front());
-  Walk walk(rooted ? Path("/") : FullName(folder / "."), *this);
+  if (!rooted && folder != lastFolder_) {
+    lastFolder_ = folder;
+    lastFolderFull_ = FullName(folder / ".");
+  }
+  Walk walk(rooted ? Path("/") : lastFolderFull_, *this);
   while (!name.empty()) {
     const std::string component(TakeField(name, Separators));
     walk.Step(walk.OnDisk() ? NameOnDisk(walk.Found(), component) : component);
@@ -163,7 +167,7 @@ std::string FileLocator::Identity(const Path& path) {
   const Path full = FullName(path);
   std::error_code error;
   // A file that is no link is where its folder is, once the folder's links are resolved.
-  if (full.has_filename() && Exists(full) && !fs::is_symlink(full, error) && !error) {
+  if (full.has_filename() && Exists(full) && !PresenceOf(full).IsLink) {
     const auto [entry, isNew] = canonical_.try_emplace(full.parent_path().native());
     if (isNew) {
       entry->second = fs::canonical(full.parent_path(), error);
@@ -186,11 +190,23 @@ Path FileLocator::FullName(const Path& path) {
   return std::move(walk).Result();
 }
 
-bool FileLocator::Exists(const Path& path) {
-  const auto [entry, isNew] = exists_.try_emplace(path.native());
-  if (isNew) {
+bool FileLocator::Exists(const Path& path) { return PresenceOf(path).Exists; }
+
+bool FileLocator::IsFile(const Path& path) {
+  const Presence& presence = PresenceOf(path);
+  return presence.Exists && !presence.IsFolder;
+}
+
+const FileLocator::Presence& FileLocator::PresenceOf(const Path& path) {
+  const auto [entry, isNew] = presence_.try_emplace(path.native());
+  // The system would read a name only up to a zero byte, and so find another file.
+  if (isNew && !Contains(path.native(), '\0')) {
     std::error_code ignored;
-    entry->second = fs::exists(path, ignored);
+    fs::file_status status = fs::symlink_status(path, ignored);
+    entry->second.IsLink = fs::is_symlink(status);
+    if (entry->second.IsLink) status = fs::status(path, ignored);
+    entry->second.Exists = fs::exists(status);
+    entry->second.IsFolder = fs::is_directory(status);
   }
   return entry->second;
 }

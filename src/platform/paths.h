@@ -51,13 +51,27 @@ class FileLocator {
 
   /// Whether something is there, as it was when first asked.
   bool Exists(const Path& path);
+  /// Whether what is there is no folder, as `FileExists` says, as it was when first asked.
+  bool IsFile(const Path& path);
 
  private:
+  /// What the disk had at a path. One look at the path itself tells all but where a link leads.
+  struct Presence {
+    bool Exists = false;
+    bool IsFolder = false;
+    bool IsLink = false;
+  };
+  const Presence& PresenceOf(const Path& path);
+
   /// A project file spells its names in the code page, whereas the disk usually has them in
   /// UTF-8.
   std::string NameOnDisk(const Path& folder, const std::string& written);
 
-  std::unordered_map<std::string, bool> exists_;
+  std::unordered_map<std::string, Presence> presence_;
+  /// The folder that names were last located from, and its full name: most of a list's names are
+  /// written from one folder.
+  Path lastFolder_;
+  Path lastFolderFull_;
   std::unordered_map<std::string, std::vector<std::string>> names_;
   /// By folder, the folder with its links resolved, or empty where that failed.
   std::unordered_map<std::string, Path> canonical_;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "platform/files.h"
 #include "support/sandbox.h"
 
 namespace quilmar {
@@ -97,6 +101,20 @@ TEST(Paths, ALocatorThatKeepsWhatItSawFindsWhatFreshLookupsFind) {
     }
   }
   EXPECT_EQ(locator.Identity(folder / "link/Lib/Alias.frm"), locator.Identity(file));
+
+  std::filesystem::create_symlink(folder / "real/Lib/Gone.bas", folder / "real/Lib/Dangling.bas");
+  using namespace std::string_literals;
+  for (const auto& [path, isFile] : std::vector<std::pair<Path, bool>>{
+           {file, true},
+           {folder / "link/Lib/Alias.frm", true},
+           {folder / "real/Forms", false},
+           {folder / "link", false},
+           {folder / "real/Lib/Dangling.bas", false},
+           {folder / "real/Lib/Gone.bas", false},
+           {(folder / "real/Lib/Util.bas").native() + "\0.frm"s, false}}) {
+    EXPECT_EQ(locator.IsFile(path), isFile) << path;
+    EXPECT_EQ(locator.IsFile(path), FileExists(path)) << path;
+  }
 }
 
 }  // namespace
