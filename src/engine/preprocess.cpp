@@ -6,6 +6,7 @@
 #include "core/ordered_work.h"
 #include "engine/located_prompts.h"
 #include "platform/files.h"
+#include "platform/heap.h"
 #include "platform/ini_file.h"
 #include "platform/text.h"
 
@@ -84,11 +85,22 @@ bool ScanFiles(RunPlan& plan, Prompts& prompts, RunObserver& observer) {
   std::vector<ScannedFile> scans(count);
   plan.Texts = std::make_shared<std::vector<KeptText>>(count);
   std::vector<KeptText>& texts = *plan.Texts;
-  // The texts come from this thread's heap, which takes them back for the tables when the parse
-  // is done with them.
-  for (int file = 0; file < count; ++file) {
-    const std::optional<FileStamp> stamp = StampOf(plan.FilePaths[file]);
-    if (stamp) texts[file].Bytes.reserve(static_cast<std::size_t>(stamp->Size) + 1);
+  // The texts come from this thread's heap, in large pages, which takes them back for the tables
+  // when the parse is done with them. Only the sizes are looked up on the workers.
+  {
+    std::vector<std::optional<FileStamp>> stamps(count);
+    OrderedWork stamping(count, plan.Workers, [&](int file, const std::atomic<bool>& /*stopped*/) {
+      stamps[file] = StampOf(plan.FilePaths[file]);
+    });
+    std::size_t total = 0;
+    for (int file = 0; file < count; ++file) {
+      stamping.Await(file);
+      if (stamps[file]) total += static_cast<std::size_t>(stamps[file]->Size) + 1;
+    }
+    ExpectAllocations(total);
+    for (int file = 0; file < count; ++file) {
+      if (stamps[file]) texts[file].Bytes.reserve(static_cast<std::size_t>(stamps[file]->Size) + 1);
+    }
   }
   OrderedWork work(count, plan.Workers, [&](int file, const std::atomic<bool>& /*stopped*/) {
     scans[file] = ScanFile(plan.FilePaths[file], texts[file]);
