@@ -1,10 +1,72 @@
 #include "core/ordered_work.h"
 
 #include <algorithm>
+#include <memory>
+#include <thread>
+#include <utility>
 
 #include "platform/heap.h"
 
 namespace quilmar {
+namespace {
+
+/// The threads of the process that are not the first: each takes one task at a time, and waits
+/// for the next once it is done. There are as many as were ever busy at once, and they wait until
+/// the process ends, which stops them where they wait.
+class Threads {
+ public:
+  static Threads& Shared() {
+    static Threads& threads = *new Threads;
+    return threads;
+  }
+
+  Threads(const Threads&) = delete;
+  Threads& operator=(const Threads&) = delete;
+  ~Threads() = delete;
+
+  /// Runs `task` on a thread that waits for one, or else on a new thread, so that it never waits
+  /// for another task to end.
+  void Run(std::function<void()> task) {
+    const std::scoped_lock lock(mutex_);
+    if (!idle_.empty()) {
+      Thread& thread = *idle_.back();
+      idle_.pop_back();
+      thread.Task = std::move(task);
+      thread.Assigned.notify_one();
+      return;
+    }
+    Thread& thread = *threads_.emplace_back(std::make_unique<Thread>());
+    thread.Task = std::move(task);
+    std::thread([this, &thread] { Serve(thread); }).detach();
+  }
+
+ private:
+  struct Thread {
+    std::function<void()> Task;
+    std::condition_variable Assigned;
+  };
+
+  Threads() = default;
+
+  [[noreturn]] void Serve(Thread& thread) {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      const std::function<void()> task = std::exchange(thread.Task, nullptr);
+      lock.unlock();
+      task();
+      lock.lock();
+      idle_.push_back(&thread);
+      thread.Assigned.wait(lock, [&] { return thread.Task != nullptr; });
+    }
+  }
+
+  std::mutex mutex_;
+  // Guarded by `mutex_`.
+  std::vector<std::unique_ptr<Thread>> threads_;
+  std::vector<Thread*> idle_;
+};
+
+}  // namespace
 
 int MachineWorkers() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
@@ -14,20 +76,27 @@ OrderedWork::OrderedWork(int count, int workers, Work work, int ahead)
       work_(std::move(work)),
       startable_(std::max(ahead, 0)),
       done_(count),
-      failures_(count) {
-  const int threads = workers <= 1 ? 0 : std::min(workers, count);
-  if (threads > 0) ShareHeaps();
-  threads_.reserve(threads);
-  for (int thread = 0; thread < threads; ++thread) threads_.emplace_back([this] { Serve(); });
+      failures_(count),
+      threads_(workers <= 1 ? 0 : std::min(workers, count)) {
+  if (threads_ == 0) return;
+  ShareHeaps();
+  serving_ = threads_;
+  for (int thread = 0; thread < threads_; ++thread) {
+    Threads::Shared().Run([this] {
+      Serve();
+      // The owner may go as soon as it sees the count, so this is the last that the thread does.
+      const std::scoped_lock lock(mutex_);
+      --serving_;
+      finished_.notify_all();
+    });
+  }
 }
 
 OrderedWork::~OrderedWork() {
-  {
-    const std::scoped_lock lock(mutex_);
-    stopped_.store(true, std::memory_order_relaxed);
-  }
+  std::unique_lock lock(mutex_);
+  stopped_.store(true, std::memory_order_relaxed);
   for (std::condition_variable& startable : startable_) startable.notify_all();
-  threads_.clear();
+  finished_.wait(lock, [&] { return serving_ == 0; });
 }
 
 void OrderedWork::Serve() {
@@ -60,7 +129,7 @@ void OrderedWork::Await(int item) {
 }
 
 bool OrderedWork::AwaitFor(int item, std::chrono::milliseconds wait) {
-  if (threads_.empty()) {
+  if (threads_ == 0) {
     work_(item, stopped_);
     return true;
   }

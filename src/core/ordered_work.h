@@ -7,7 +7,6 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace quilmar {
@@ -16,13 +15,15 @@ namespace quilmar {
 int MachineWorkers();
 
 /// Runs `work(item, stopped)` once for every item from 0 below `count`, on `workers` threads that
-/// take the items in rising order. The owner waits for each item with `Await` before it reads what
-/// the work left for that item; the work of one item may touch nothing that another item's work or
-/// the owner touches before then. With one worker, no thread is started and `Await` does the work.
+/// take the items in rising order. The threads are kept for the next work once this is done, since
+/// starting them anew for each short stage of a run costs more than the stage itself. The owner
+/// waits for each item with `Await` before it reads what the work left for that item; the work of
+/// one item may touch nothing that another item's work or the owner touches before then. With one
+/// worker, no thread is started and `Await` does the work.
 ///
 /// The destructor sets `stopped`, which long work looks at now and then to give up early, lets no
 /// further item start and waits for those under way. A run that ends early, by a cancel or a
-/// failure, so leaves no thread behind.
+/// failure, so leaves no work going behind it.
 class OrderedWork {
  public:
   using Work = std::function<void(int item, const std::atomic<bool>& stopped)>;
@@ -58,8 +59,10 @@ class OrderedWork {
   std::vector<char> done_;
   std::vector<std::exception_ptr> failures_;
   int awaitedItem_ = 0;
+  /// The threads that are serving this work still.
+  int serving_ = 0;
 
-  std::vector<std::jthread> threads_;
+  const int threads_;
 };
 
 }  // namespace quilmar

@@ -75,5 +75,17 @@ TEST(OrderedWork, AnOwnerThatStopsEarlyLeavesNoWorkGoing) {
   EXPECT_LE(started, 2);
 }
 
+TEST(OrderedWork, WorkWithinWorkHasThreadsOfItsOwn) {
+  // Each outer item waits for work that starts after all the outer threads are busy: threads that
+  // only a finished task frees would leave it waiting for ever.
+  std::atomic<int> inner = 0;
+  OrderedWork outer(6, 6, [&](int /*item*/, const std::atomic<bool>& /*stopped*/) {
+    OrderedWork work(4, 4, [&](int /*item*/, const std::atomic<bool>& /*stopped*/) { ++inner; });
+    for (int item = 0; item < 4; ++item) work.Await(item);
+  });
+  for (int item = 0; item < 6; ++item) outer.Await(item);
+  EXPECT_EQ(inner, 24);
+}
+
 }  // namespace
 }  // namespace quilmar
