@@ -118,7 +118,17 @@ std::vector<DefinitionRef> ScopeRules::FindPublicInModules(const NameRecord& nam
                                                            std::span<const ModuleIndex> modules,
                                                            const Occurrence& occurrence) const {
   std::vector<DefinitionRef> reached;
-  for (const ModuleIndex module : modules) AddPublicInModule(name, module, occurrence, reached);
+  // Few of the modules define a member of the name, so the search goes by its members, which
+  // ascend by line and so by module, and not by the modules.
+  const std::vector<DefinitionRef>& members = name.InModules;
+  for (auto at = members.begin(); at != members.end();) {
+    const ModuleIndex module = tables_.ModuleOf(tables_[*at].Line);
+    if (std::ranges::binary_search(modules, module)) {
+      AddPublicInModule(name, module, occurrence, reached);
+    }
+    at = std::ranges::lower_bound(std::next(at), members.end(), tables_.ModuleLines(module).End, {},
+                                  [&](DefinitionRef member) { return tables_[member].Line; });
+  }
   return reached;
 }
 

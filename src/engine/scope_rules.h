@@ -51,7 +51,7 @@ class ScopeRules {
   std::vector<DefinitionRef> FindPublicInModule(const NameRecord& name, ModuleIndex module,
                                                 const Occurrence& occurrence) const;
 
-  /// The same in each of `modules`, one after another.
+  /// The same in each of `modules`, which ascend, one after another.
   std::vector<DefinitionRef> FindPublicInModules(const NameRecord& name,
                                                  std::span<const ModuleIndex> modules,
                                                  const Occurrence& occurrence) const;
