@@ -51,50 +51,37 @@ class RoutineLookups {
   std::array<std::optional<std::optional<Denoted>>, Roles * 2> known_;
 };
 
-/// What the lookups of a group of elements settle, for the run's thread to enter into the tables.
-struct Lookups {
-  struct Settled {
-    OccurrenceRef Occurrence;
-    quilmar::Code Code = Code::Plain;
-    /// It names a class after As or New, with nothing of that name in scope.
-    bool NamesObject = false;
-  };
-
-  std::vector<Settled> Occurrences;
-  /// What the references refer to.
-  std::vector<Denoted> Used;
-};
-
-/// Looks up every unqualified reference to one element. It only reads the tables, so that the
-/// elements can be looked up side by side.
-void Redefine(ElementId id, const RunTables& tables, Lookups& lookedUp) {
-  const ElementRecord& element = tables.MemTable[id];
+/// Looks up every unqualified reference to one element, gives it its code and marks what it
+/// denotes. It reads no other element's occurrences and no definition's mark, and writes only the
+/// element's own occurrences and, side by side with the lookups of other elements, the marks; so
+/// the elements can be looked up side by side.
+void Redefine(ElementId id, RunTables& tables) {
+  ElementRecord& element = tables.MemTable[id];
   const ScopeRules scope(tables);
   const NameRecord& name = tables.Names[element.Identity];
   const Context setToNothing = Context::Keyword(tables.TranslateTable.Row(BuiltIn::SetToNothing));
+  const Context defineObject = Context::Keyword(tables.TranslateTable.Row(BuiltIn::DefineObject));
 
   Place place;
   RoutineLookups lookups(scope, name);
-  for (int index = 0; index < std::ssize(element.Occurrences); ++index) {
-    const Occurrence& occurrence = element.Occurrences[index];
+  for (Occurrence& occurrence : element.Occurrences) {
     if (occurrence.Code != Code::Plain) continue;
     if (!place.Routine.Contains(occurrence.Line)) {
       place = scope.PlaceOf(occurrence.Line);
       lookups.Enter(place);
     }
 
-    Lookups::Settled& settled = lookedUp.Occurrences.emplace_back();
-    settled.Occurrence = {id, index};
     if (const std::optional<Denoted>& denoted = lookups.Find(occurrence)) {
       const bool released =
           occurrence.Usage == setToNothing && tables[denoted->First].Code == Code::ClassLink;
-      settled.Code = released ? Code::Released : denoted->ReferenceCode(tables);
-      if (!IsSelfReference(*denoted, place, tables)) lookedUp.Used.push_back(*denoted);
+      occurrence.Code = released ? Code::Released : denoted->ReferenceCode(tables);
+      if (!IsSelfReference(*denoted, place, tables)) denoted->MarkReferencedBeside(tables);
     } else if (occurrence.Role == Role::TypeName && !name.Modules.empty()) {
-      settled.Code = Code::Object;
-      settled.NamesObject = true;
+      // It names a class after As or New, with nothing of that name in scope.
+      occurrence.Code = Code::Object;
+      occurrence.Usage = defineObject;
     } else {
-      settled.Code = Code::Undefined;
+      occurrence.Code = Code::Undefined;
     }
   }
 }
@@ -104,34 +91,18 @@ void RestoreValues(RunTables& tables, const PassNotes& notes) {
     tables[stored.Occurrence].Usage = stored.Usage;
 }
 
-/// Has the workers look up the elements in groups, and enters what they found in element order.
-/// A group's lookups read only the occurrences of its own elements, and no definition's mark.
+/// Has the workers look up the elements in groups.
 void RedefineAll(RunTables& tables, int workers) {
   constexpr int ElementsPerGroup = 512;
   const int elements = tables.MemTable.Count();
   const int groups = (elements + ElementsPerGroup - 1) / ElementsPerGroup;
-  std::vector<Lookups> lookups(groups);
-  // The groups that wait to be entered are few, so that their lookups take little memory.
-  OrderedWork work(
-      groups, workers,
-      [&](int group, const std::atomic<bool>& /*stopped*/) {
-        const int end = std::min(elements, (group + 1) * ElementsPerGroup);
-        for (int number = group * ElementsPerGroup; number < end; ++number) {
-          Redefine(static_cast<ElementId>(number), tables, lookups[group]);
-        }
-      },
-      2 * workers);
-  const Context defineObject = Context::Keyword(tables.TranslateTable.Row(BuiltIn::DefineObject));
-  for (int group = 0; group < groups; ++group) {
-    work.Await(group);
-    for (const Lookups::Settled& settled : lookups[group].Occurrences) {
-      Occurrence& occurrence = tables[settled.Occurrence];
-      occurrence.Code = settled.Code;
-      if (settled.NamesObject) occurrence.Usage = defineObject;
+  OrderedWork work(groups, workers, [&](int group, const std::atomic<bool>& /*stopped*/) {
+    const int end = std::min(elements, (group + 1) * ElementsPerGroup);
+    for (int number = group * ElementsPerGroup; number < end; ++number) {
+      Redefine(static_cast<ElementId>(number), tables);
     }
-    for (const Denoted& denoted : lookups[group].Used) denoted.MarkReferenced(tables);
-    lookups[group] = {};  // Assigning gives the room back.
-  }
+  });
+  for (int group = 0; group < groups; ++group) work.Await(group);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ struct Denoted {
   DefinitionRef First;
 
   void MarkReferenced(RunTables& tables) const;
+  /// The same on one of several threads that mark definitions at once.
+  void MarkReferencedBeside(RunTables& tables) const;
 
   /// The code for a reference to it.
   Code ReferenceCode(const RunTables& tables) const;
