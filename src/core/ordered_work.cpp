@@ -37,7 +37,12 @@ class Threads {
     }
     Thread& thread = *threads_.emplace_back(std::make_unique<Thread>());
     thread.Task = std::move(task);
-    std::thread([this, &thread] { Serve(thread); }).detach();
+    try {
+      std::thread([this, &thread] { Serve(thread); }).detach();
+    } catch (...) {
+      threads_.pop_back();
+      throw;
+    }
   }
 
  private:
@@ -80,19 +85,34 @@ OrderedWork::OrderedWork(int count, int workers, Work work, int ahead)
       threads_(workers <= 1 ? 0 : std::min(workers, count)) {
   if (threads_ == 0) return;
   ShareHeaps();
-  serving_ = threads_;
   for (int thread = 0; thread < threads_; ++thread) {
-    Threads::Shared().Run([this] {
-      Serve();
-      // The owner may go as soon as it sees the count, so this is the last that the thread does.
+    {
       const std::scoped_lock lock(mutex_);
-      --serving_;
-      finished_.notify_all();
-    });
+      ++serving_;
+    }
+    try {
+      Threads::Shared().Run([this] {
+        Serve();
+        // The owner may go as soon as it sees the count, so this is the last that the thread does.
+        const std::scoped_lock lock(mutex_);
+        --serving_;
+        finished_.notify_all();
+      });
+    } catch (...) {
+      // Where no further thread can start, those that did must be done before this goes.
+      {
+        const std::scoped_lock lock(mutex_);
+        --serving_;
+      }
+      Stop();
+      throw;
+    }
   }
 }
 
-OrderedWork::~OrderedWork() {
+OrderedWork::~OrderedWork() { Stop(); }
+
+void OrderedWork::Stop() {
   std::unique_lock lock(mutex_);
   stopped_.store(true, std::memory_order_relaxed);
   for (std::condition_variable& startable : startable_) startable.notify_all();

@@ -42,6 +42,8 @@ class OrderedWork {
 
  private:
   void Serve();
+  /// Lets no further item start and waits until the threads are done with this.
+  void Stop();
 
   const int count_;
   const int ahead_;

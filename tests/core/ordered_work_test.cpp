@@ -1,9 +1,15 @@
 #include "core/ordered_work.h"
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -85,6 +91,33 @@ TEST(OrderedWork, WorkWithinWorkHasThreadsOfItsOwn) {
   });
   for (int item = 0; item < 6; ++item) outer.Await(item);
   EXPECT_EQ(inner, 24);
+}
+
+/// Exits with 0 where work for eight threads, of which the address space holds one or two,
+/// throws once the threads that started are done.
+[[noreturn]] void StartWorkBeyondTheLimit() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  statm >> pages;
+  const rlimit limit{.rlim_cur = pages * 4096 + (20 << 20), .rlim_max = RLIM_INFINITY};
+  setrlimit(RLIMIT_AS, &limit);
+  std::atomic<int> started = 0;
+  try {
+    // On the heap, where the sanitizer sees any use of it after it has gone.
+    const auto work =
+        std::make_unique<OrderedWork>(100, 8, [&](int /*item*/, const std::atomic<bool>& stopped) {
+          ++started;
+          while (!stopped) std::this_thread::sleep_for(1ms);
+        });
+    std::exit(2);
+  } catch (const std::system_error&) {
+    std::exit(started < 8 ? 0 : 3);
+  }
+}
+
+TEST(OrderedWorkDeathTest, WorkWhoseThreadsCannotAllStartThrowsOnceTheOthersAreDone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(StartWorkBeyondTheLimit(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
