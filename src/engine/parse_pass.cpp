@@ -118,6 +118,10 @@ class ParsePass {
         readerCount * FilesAheadPerReader);
     for (int file = 0; file < tables_.FileCount(); ++file) {
       const Path& path = tables_.FilePaths[file];
+      // Named before its reading is awaited, so that the screen tells which file the run waits for.
+      observer_.Banner2("Processing file " + std::to_string(file + 1) + " of " +
+                        std::to_string(tables_.FileCount()));
+      observer_.Banner(FileNameOf(path));
       StopRequest stop = AwaitReading(readers, file);
       if (stop == StopRequest::None) stop = ParseFile(path);
       if (stop != StopRequest::None) {
@@ -141,9 +145,6 @@ class ParsePass {
   }
 
   StopRequest ParseFile(const Path& path) {
-    observer_.Banner2("Processing file " + std::to_string(tables_.ModuleCount() + 1) + " of " +
-                      std::to_string(tables_.FileCount()));
-    observer_.Banner(FileNameOf(path));
     if (const StopRequest stop = Poll(); stop != StopRequest::None) return stop;
 
     RequireFile(path);
