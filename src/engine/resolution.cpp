@@ -75,7 +75,7 @@ void Redefine(ElementId id, RunTables& tables) {
       const bool released =
           occurrence.Usage == setToNothing && tables[denoted->First].Code == Code::ClassLink;
       occurrence.Code = released ? Code::Released : denoted->ReferenceCode(tables);
-      if (!IsSelfReference(*denoted, place, tables)) denoted->MarkReferencedBeside(tables);
+      if (!IsSelfReference(*denoted, place, tables)) denoted->MarkReferenced(tables);
     } else if (occurrence.Role == Role::TypeName && !name.Modules.empty()) {
       // It names a class after As or New, with nothing of that name in scope.
       occurrence.Code = Code::Object;

@@ -66,12 +66,6 @@ std::span<const Entity> Tolerated(Role role) {
 
 void Denoted::MarkReferenced(RunTables& tables) const {
   for (const DefinitionRef candidate : Candidates) {
-    if (tables[candidate].Entity == Entity) tables[candidate].Referenced = true;
-  }
-}
-
-void Denoted::MarkReferencedBeside(RunTables& tables) const {
-  for (const DefinitionRef candidate : Candidates) {
     Definition& definition = tables[candidate];
     if (definition.Entity == Entity) {
       std::atomic_ref(definition.Referenced).store(true, std::memory_order_relaxed);

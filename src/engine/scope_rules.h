@@ -16,9 +16,8 @@ struct Denoted {
   quilmar::Entity Entity = Entity::Data;
   DefinitionRef First;
 
+  /// Several threads may mark definitions at once.
   void MarkReferenced(RunTables& tables) const;
-  /// The same on one of several threads that mark definitions at once.
-  void MarkReferencedBeside(RunTables& tables) const;
 
   /// The code for a reference to it.
   Code ReferenceCode(const RunTables& tables) const;
