@@ -25,8 +25,8 @@ class Threads {
   ~Threads() = delete;
 
   /// Runs `task` on a thread that waits for one, or else on a new thread, so that it never waits
-  /// for another task to end.
-  void Run(std::function<void()> task) {
+  /// for another task to end. Where no thread can start, it throws and leaves `task` as it was.
+  void Run(std::function<void()>&& task) {
     const std::scoped_lock lock(mutex_);
     if (!idle_.empty()) {
       Thread& thread = *idle_.back();
@@ -35,14 +35,12 @@ class Threads {
       thread.Assigned.notify_one();
       return;
     }
-    Thread& thread = *threads_.emplace_back(std::make_unique<Thread>());
-    thread.Task = std::move(task);
-    try {
-      std::thread([this, &thread] { Serve(thread); }).detach();
-    } catch (...) {
-      threads_.pop_back();
-      throw;
-    }
+    auto thread = std::make_unique<Thread>();
+    threads_.reserve(threads_.size() + 1);
+    // The new thread takes its task only once this lets go of the lock.
+    std::thread([this, &serving = *thread] { Serve(serving); }).detach();
+    thread->Task = std::move(task);
+    threads_.push_back(std::move(thread));
   }
 
  private:
@@ -56,9 +54,12 @@ class Threads {
   [[noreturn]] void Serve(Thread& thread) {
     std::unique_lock lock(mutex_);
     while (true) {
-      const std::function<void()> task = std::exchange(thread.Task, nullptr);
-      lock.unlock();
-      task();
+      {
+        // What the task holds goes with it, before the thread waits for the next.
+        const std::function<void()> task = std::exchange(thread.Task, nullptr);
+        lock.unlock();
+        task();
+      }
       lock.lock();
       idle_.push_back(&thread);
       thread.Assigned.wait(lock, [&] { return thread.Task != nullptr; });
@@ -74,6 +75,18 @@ class Threads {
 }  // namespace
 
 int MachineWorkers() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+void RunAside(std::function<void()> task, int workers) {
+  if (workers > 1) {
+    try {
+      Threads::Shared().Run(std::move(task));
+      return;
+    } catch (const std::system_error&) {
+      // No further thread can start: the caller waits for it after all.
+    }
+  }
+  task();
+}
 
 OrderedWork::OrderedWork(int count, int workers, Work work, int ahead)
     : count_(count),

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -13,6 +14,19 @@ namespace quilmar {
 
 /// One thread for each core the machine has, at least one.
 int MachineWorkers();
+
+/// Runs `task` on one of the threads that are kept for work, and returns without waiting for it:
+/// for letting go of what a finished work leaves behind, which nothing else reads. With one
+/// worker, or where no thread can start, it runs here.
+void RunAside(std::function<void()> task, int workers);
+
+/// Destroys `what` by `RunAside`.
+template <typename Held>
+void LetGoAside(std::unique_ptr<Held> what, int workers) {
+  if (!what) return;
+  std::shared_ptr<Held> held = std::move(what);
+  RunAside([held]() mutable { held.reset(); }, workers);
+}
 
 /// Runs `work(item, stopped)` once for every item from 0 below `count`, on `workers` threads that
 /// take the items in rising order. The threads are kept for the next work once this is done, since

@@ -128,7 +128,8 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   RemoveFile(services.Trace.FileName());
 
   std::unique_ptr<RunTables> tables = NewTables(plan, language);
-  PassNotes notes;
+  auto notesHeld = std::make_unique<PassNotes>();
+  PassNotes& notes = *notesHeld;
   std::span<KeptText> kept;
   if (plan.Texts) kept = *plan.Texts;
   PreScan(*tables, language, plan.Workers, plan.FileSizes, kept, notes);
@@ -162,6 +163,8 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   MarkImplicitUses(*tables, notes, plan.Project.StartupObject);
   MarkOutsideUses(*tables, notes);
   index.Await(0);
+  // Nothing reads the notes from now on, and freeing the many lists in them takes a while.
+  LetGoAside(std::move(notesHeld), plan.Workers);
   tables->IsComplete = stop == StopRequest::None;
   return {tables->IsComplete ? RunOutcome::Finished : RunOutcome::Cancelled, std::move(tables)};
 }

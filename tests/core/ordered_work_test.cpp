@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,36 @@ TEST(OrderedWork, WorkWithinWorkHasThreadsOfItsOwn) {
   });
   for (int item = 0; item < 6; ++item) outer.Await(item);
   EXPECT_EQ(inner, 24);
+}
+
+/// Tells on which thread it went.
+class Watched {
+ public:
+  explicit Watched(std::promise<std::thread::id>& gone) : gone_(gone) {}
+  Watched(const Watched&) = delete;
+  Watched& operator=(const Watched&) = delete;
+  ~Watched() { gone_.set_value(std::this_thread::get_id()); }
+
+ private:
+  std::promise<std::thread::id>& gone_;
+};
+
+TEST(RunAside, LetsGoOnAnotherThreadWithoutWaitingAndHereWithOneWorker) {
+  for (const int workers : {4, 1}) {
+    std::promise<std::thread::id> gone;
+    std::future<std::thread::id> where = gone.get_future();
+    LetGoAside(std::make_unique<Watched>(gone), workers);
+    ASSERT_EQ(where.wait_for(10s), std::future_status::ready) << workers;
+    EXPECT_EQ(where.get() == std::this_thread::get_id(), workers == 1) << workers;
+  }
+}
+
+TEST(RunAside, WhatATaskHoldsGoesOnceItHasRun) {
+  // A kept thread that held on to its last task until the next would keep this for ever.
+  std::promise<std::thread::id> gone;
+  std::future<std::thread::id> where = gone.get_future();
+  RunAside([held = std::make_shared<Watched>(gone)] {}, 4);
+  EXPECT_EQ(where.wait_for(10s), std::future_status::ready);
 }
 
 /// Exits with 0 where work for eight threads, of which the address space holds one or two,
