@@ -20,7 +20,6 @@ ModuleEntry::ModuleEntry(RunTables& tables, ModuleWriter& writer, PassTrace& tra
   numbers.Start = start;
   numbers.Elements.clear();
   tables.AppendMems(reading.Spellings, numbers.Elements);
-  tables.AppendMems(scan.ExtraSpellings, numbers.Elements);
   numbers.Occurrences.clear();
   numbers.Occurrences.reserve(scan.Records.Occurrences.size());
   numbers.Definitions.clear();
@@ -51,7 +50,7 @@ void ModuleEntry::EnterLine() {
 ElementId ModuleEntry::ElementOf(int slot) {
   std::optional<ElementId>& known = numbers_.Elements[slot];
   if (!known) {
-    const Spelling& spelling = scan_.SpellingOf(reading_, slot);
+    const Spelling& spelling = reading_.Spellings[slot];
     known = tables_.AddElement(spelling.Text, spelling.Hash);
   }
   return *known;

@@ -53,12 +53,14 @@ bool IsNameOrLiteral(TokenKind kind) {
 
 class Reader {
  public:
-  Reader(const ModuleFacts& facts, const ReadingRules& rules, ModuleReading& reading)
+  Reader(const ModuleFacts& facts, const ReadingRules& rules, ModuleReading& reading,
+         ReadingListener& listener)
       : facts_(facts),
         syntax_(rules.Syntax),
         options_(rules.Options),
         keywords_(rules.Keywords),
         reading_(reading),
+        listener_(listener),
         kept_(reading.Messages),
         located_(kept_),
         conditions_(rules.Switches, rules.Syntax, &located_),
@@ -83,17 +85,23 @@ class Reader {
       line.Text = TrimRight(TakeLine(rest));
       line.End = facts_.Text.size() - rest.size();
       line.Section = section_;
+      bool goesOn = true;
       if (section_ == Section::Designer) {
         DesignerLine(line);
-      } else if (!CodeLine(line)) {
-        return;
+      } else {
+        goesOn = CodeLine(line);
       }
-      line.MessagesEnd = static_cast<int>(reading_.Messages.size());
+      if (goesOn) line.MessagesEnd = static_cast<int>(reading_.Messages.size());
+      listener_.LineRead(reading_.Lines.size() - 1);
+      reading_.Tokens.clear();
+      if (!goesOn) return;
     }
     if (lexer_.Flush()) {
       reading_.Flushed = true;
       KeepTokens(reading_.FlushBegin, reading_.FlushEnd);
     }
+    listener_.ReadingEnded();
+    reading_.Tokens.clear();
   }
 
  private:
@@ -177,20 +185,10 @@ class Reader {
     for (Token& token : reading_.TokensOf(begin, end)) {
       if (!IsNameOrLiteral(token.Kind)) continue;
       token.Hash = SpellingHash(token.Text);
-      token.Spelling = SpellingOf(token.Text, token.Hash);
+      token.Spelling = reading_.SpellingOf(token.Text, token.Hash);
       token.Hashed = true;
     }
     keywords_.Annotate(reading_.TokensOf(begin, end), reading_.SpellingHeads);
-  }
-
-  std::uint32_t SpellingOf(std::string_view text, std::uint32_t hash) {
-    std::vector<Spelling>& spellings = reading_.Spellings;
-    const std::optional<int> known = reading_.SpellingSlots.Find(
-        hash, [&](int number) { return spellings[static_cast<std::size_t>(number)].Text == text; });
-    if (known) return static_cast<std::uint32_t>(*known);
-    reading_.SpellingSlots.Add(hash, static_cast<int>(spellings.size()));
-    spellings.push_back({text, hash});
-    return static_cast<std::uint32_t>(spellings.size() - 1);
   }
 
   const ModuleFacts& facts_;
@@ -198,6 +196,7 @@ class Reader {
   const RunOptions& options_;
   const KeywordTable& keywords_;
   ModuleReading& reading_;
+  ReadingListener& listener_;
   KeptMessages kept_;
   LocatedPrompts located_;
   Conditions conditions_;
@@ -218,16 +217,38 @@ void ModuleReading::Clear() {
   Spellings.clear();
   SpellingSlots.Clear();
   SpellingHeads.clear();
+  MadeUpTexts.clear();
   FlushBegin = FlushEnd = 0;
   Flushed = false;
   Messages.clear();
   Failure = nullptr;
 }
 
+std::optional<std::uint32_t> ModuleReading::FindSpelling(std::string_view text,
+                                                         std::uint32_t hash) const {
+  const std::optional<int> known = SpellingSlots.Find(
+      hash, [&](int number) { return Spellings[static_cast<std::size_t>(number)].Text == text; });
+  return known ? std::optional(static_cast<std::uint32_t>(*known)) : std::nullopt;
+}
+
+std::uint32_t ModuleReading::SpellingOf(std::string_view text, std::uint32_t hash) {
+  if (const std::optional<std::uint32_t> known = FindSpelling(text, hash)) return *known;
+  SpellingSlots.Add(hash, static_cast<int>(Spellings.size()));
+  Spellings.push_back({text, hash});
+  return static_cast<std::uint32_t>(Spellings.size() - 1);
+}
+
+std::uint32_t ModuleReading::MadeUpSpellingOf(std::string_view text) {
+  const std::uint32_t hash = SpellingHash(text);
+  if (const std::optional<std::uint32_t> known = FindSpelling(text, hash)) return *known;
+  return SpellingOf(MadeUpTexts.emplace_back(text), hash);
+}
+
 void ReadModule(const ModuleFacts& facts, const ReadingRules& rules,
-                const std::atomic<bool>& stopped, ModuleReading& reading) {
+                const std::atomic<bool>& stopped, ModuleReading& reading,
+                ReadingListener& listener) {
   reading.Clear();
-  Reader(facts, rules, reading).Read(stopped);
+  Reader(facts, rules, reading, listener).Read(stopped);
 }
 
 std::string DesignerTitle(const Path& file) {

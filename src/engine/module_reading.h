@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,20 +84,24 @@ struct ModuleFacts {
   bool HasControls = false;
 };
 
-/// The lines of one module, with their kinds under #If and the tokens of each logical line. The
-/// tokens' lines count the module's listed lines from 0, and point into the module's text or into
-/// `JoinedLiterals`.
+/// The lines of one module, with their kinds under #If, and the tokens of the logical line that
+/// was read last. The tokens' lines count the module's listed lines from 0, and point into the
+/// module's text or into `JoinedLiterals`.
 struct ModuleReading {
   std::vector<ReadLine> Lines;
+  /// Only as long as the `ReadingListener` is told of their line.
   std::vector<Token> Tokens;
   std::deque<std::string> JoinedLiterals;
   /// The lines that the module gives the run's listing, each after its number within the module,
   /// with the line of the file as its item data.
   clsAnsiBuffer Listing;
-  /// The different texts of the tokens, each once, numbered as the tokens' `Spelling`.
+  /// The different texts of the tokens, and of the words that the scanners made up, each once,
+  /// numbered as the tokens' `Spelling`.
   std::vector<Spelling> Spellings;
   HashSlots SpellingSlots;
   KeywordTable::SpellingHeads SpellingHeads;
+  /// The texts of the made-up words.
+  std::deque<std::string> MadeUpTexts;
   /// The tokens of a logical line whose continuation never came, at the end of the file.
   std::uint32_t FlushBegin = 0;
   std::uint32_t FlushEnd = 0;
@@ -107,6 +112,13 @@ struct ModuleReading {
   std::exception_ptr Failure;
 
   void Clear();
+
+  std::optional<std::uint32_t> FindSpelling(std::string_view text, std::uint32_t hash) const;
+  /// The number of a text among `Spellings`, which it joins where it is new; the text has to last
+  /// as long as the reading.
+  std::uint32_t SpellingOf(std::string_view text, std::uint32_t hash);
+  /// The same for a word that a scanner made up, whose text is kept here where it is new.
+  std::uint32_t MadeUpSpellingOf(std::string_view text);
 
   std::span<Token> TokensOf(std::uint32_t begin, std::uint32_t end) {
     return std::span(Tokens).subspan(begin, end - begin);
@@ -124,11 +136,27 @@ struct ReadingRules {
   const KeywordTable& Keywords;
 };
 
+/// Is told of each line of a reading as soon as it has been read, so that a logical line's tokens
+/// are taken while they are at hand, and only one line's are kept at a time.
+class ReadingListener {
+ public:
+  /// Line `line` of the reading has been read. Where it `Completes` a logical line, the tokens of
+  /// that line are in the reading until this returns. A line that `Fails` is the last.
+  virtual void LineRead(std::size_t line) = 0;
+  /// The whole text has been read, and the tokens of a last logical line that never ended are in
+  /// the reading, where it is `Flushed`, until this returns.
+  virtual void ReadingEnded() = 0;
+
+ protected:
+  ~ReadingListener() = default;
+};
+
 /// Reads the module's lines as the parse pass will take them, until its end, a nesting fault, or
 /// until `stopped` is set, and notes in the tokens the keywords that they begin. Whatever `reading`
 /// held before goes, but its room is used again.
 void ReadModule(const ModuleFacts& facts, const ReadingRules& rules,
-                const std::atomic<bool>& stopped, ModuleReading& reading);
+                const std::atomic<bool>& stopped, ModuleReading& reading,
+                ReadingListener& listener);
 
 /// What a line of a designer block does.
 DesignerMark MarkOf(std::string_view line);

@@ -11,23 +11,25 @@
 namespace quilmar {
 namespace {
 
-constexpr int LinesBetweenChecks = 100;
-
-/// Takes one module's reading through the scanners, line by line, as the parse would.
-class ModuleScanner {
+/// Takes one module's reading through the scanners, line by line, as the parse would, each line as
+/// soon as it has been read.
+class ModuleScanner final : public ReadingListener {
  public:
-  ModuleScanner(const ScanFacts& facts, const ModuleReading& reading, const ScanRules& rules,
+  ModuleScanner(const ScanFacts& facts, ModuleReading& reading, const ScanRules& rules,
                 ModuleScan& scan)
       : facts_(facts),
         reading_(reading),
         rules_(rules),
         scan_(scan),
         keywords_(rules.Keywords, rules.BorrowedInProject, trace_, scan.Records.KeywordUses),
-        recorder_(rules, scan, trace_, reading.Spellings, facts.Notes, facts.DefinedProjectNames),
+        recorder_(rules, scan, trace_, reading, facts.Notes, facts.DefinedProjectNames),
         statements_(recorder_, keywords_) {}
+  ModuleScanner(const ModuleScanner&) = delete;
+  ModuleScanner& operator=(const ModuleScanner&) = delete;
+  ~ModuleScanner() = default;
 
-  void Scan(const std::atomic<bool>& stopped) {
-    try {
+  void Begin() {
+    Guarded([&] {
       keywords_.BeginModule(facts_.Notes);
       if (facts_.File.FormLike) {
         BeginDesigner();
@@ -35,34 +37,54 @@ class ModuleScanner {
         BeginCode();
       }
       EndLine();
-      for (std::size_t line = 0; line < reading_.Lines.size(); ++line) {
-        if (line % LinesBetweenChecks == 0 && stopped.load(std::memory_order_relaxed)) return;
-        const ReadLine& read = reading_.Lines[line];
-        section_ = read.Section;
-        if (section_ == Section::Designer) {
-          DesignerLine(read);
-        } else if (read.Fails) {
-          // The parse ends on this line, before anything on it is recorded.
-          EndLine();
-          scan_.Complete = true;
-          return;
-        } else {
-          CodeLine(read);
-        }
+    });
+  }
+
+  void LineRead(std::size_t line) override {
+    Guarded([&] {
+      const ReadLine& read = reading_.Lines[line];
+      section_ = read.Section;
+      if (section_ == Section::Designer) {
+        DesignerLine(read);
+      } else if (read.Fails) {
+        // The parse ends on this line, before anything on it is recorded.
         EndLine();
+        End();
+        return;
+      } else {
+        CodeLine(read);
       }
+      EndLine();
+    });
+  }
+
+  void ReadingEnded() override {
+    Guarded([&] {
       if (section_ == Section::Designer) BeginCode();
       if (reading_.Flushed) ScanTokens(reading_.FlushBegin, reading_.FlushEnd);
       EndLine();
+      End();
+    });
+  }
+
+ private:
+  /// Does `step` unless the scan is over. What the scanners throw ends the scan on the line being
+  /// read, while the reading goes on to its end.
+  template <typename Step>
+  void Guarded(Step step) {
+    if (scan_.Complete) return;
+    try {
+      step();
     } catch (...) {
       scan_.Failure = std::current_exception();
       scan_.FailedLine = static_cast<int>(scan_.Lines.size());
       EndLine();
+      End();
     }
-    scan_.Complete = true;
   }
 
- private:
+  void End() { scan_.Complete = true; }
+
   void EndLine() {
     recorder_.EndLine();
     ScannedLine ended{.StepsEnd = static_cast<std::uint32_t>(scan_.Records.Steps.size()),
@@ -159,7 +181,7 @@ class ModuleScanner {
   }
 
   const ScanFacts& facts_;
-  const ModuleReading& reading_;
+  ModuleReading& reading_;
   const ScanRules& rules_;
   ModuleScan& scan_;
   PassTrace trace_;
@@ -227,9 +249,6 @@ void ModuleScan::Clear() {
   NameNumbers.Clear();
   NamePlaces.clear();
   Routines.clear();
-  ExtraSpellings.clear();
-  ExtraTexts.clear();
-  ExtraSlots.clear();
   std::ranges::fill(NoteCounts, 0U);
   AssumedProjectNamesFree = false;
   Complete = false;
@@ -237,10 +256,13 @@ void ModuleScan::Clear() {
   FailedLine = -1;
 }
 
-void ScanModule(const ScanFacts& facts, const ModuleReading& reading, const ScanRules& rules,
-                const std::atomic<bool>& stopped, ModuleScan& scan) {
+void ReadAndScanModule(const ScanFacts& facts, const ReadingRules& readingRules,
+                       const ScanRules& rules, const std::atomic<bool>& stopped,
+                       ModuleReading& reading, ModuleScan& scan) {
   scan.Clear();
-  ModuleScanner(facts, reading, rules, scan).Scan(stopped);
+  ModuleScanner scanner(facts, reading, rules, scan);
+  scanner.Begin();
+  ReadModule(facts.File, readingRules, stopped, reading, scanner);
 }
 
 }  // namespace quilmar

@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/element.h"
@@ -73,8 +71,8 @@ struct ScanRules {
 
 /// The scan refers to the module's own elements, occurrences, definitions and names by numbers of
 /// its own, for which `ModuleEntry` finds the run's and which `ScanNumbers` then maps:
-/// - an element is a *slot*: one of the reading's spellings, or one of `ExtraSpellings` after
-///   them, for a word that the scanners made up, such as a dotted name recorded whole;
+/// - an element is a *slot*: one of the reading's spellings, which include the words that the
+///   scanners made up, such as a dotted name recorded whole;
 /// - an `OccurrenceRef` holds a slot and the occurrence's place in `ScanRecords::Occurrences`;
 /// - a `DefinitionRef` holds a slot and the definition's place in `ScanRecords::Definitions`;
 /// - a `NameId` is a place in `ModuleScan::Names`;
@@ -197,10 +195,6 @@ struct ModuleScan {
   NameIndex NameNumbers;
   std::vector<int> NamePlaces;
   std::vector<ScannedRoutine> Routines;
-  /// The texts of the slots after the reading's spellings, each once.
-  std::vector<Spelling> ExtraSpellings;
-  std::deque<std::string> ExtraTexts;
-  std::unordered_map<std::string_view, int> ExtraSlots;
   /// How many entries of each note list the steps have announced.
   std::uint32_t NoteCounts[NoteListCount] = {};
 
@@ -214,10 +208,6 @@ struct ModuleScan {
   int FailedLine = -1;
 
   void Clear();
-  const Spelling& SpellingOf(const ModuleReading& reading, int slot) const {
-    const auto spellings = static_cast<int>(reading.Spellings.size());
-    return slot < spellings ? reading.Spellings[slot] : ExtraSpellings[slot - spellings];
-  }
 };
 
 /// The run's numbers for what a module's scan numbered on its own, as the run's thread gives them.
@@ -265,9 +255,11 @@ struct ScanFacts {
   std::vector<int> DefinedProjectNames;
 };
 
-/// Records all that the module's reading holds, until its end, a fault, or until `stopped` is set.
-/// Whatever `scan` held before goes, but its room is used again. It touches no table of the run.
-void ScanModule(const ScanFacts& facts, const ModuleReading& reading, const ScanRules& rules,
-                const std::atomic<bool>& stopped, ModuleScan& scan);
+/// Reads the module by `ReadModule` and records each line as it is read, until the end, a fault,
+/// or until `stopped` is set. Whatever `reading` and `scan` held before goes, but their room is
+/// used again. It touches no table of the run.
+void ReadAndScanModule(const ScanFacts& facts, const ReadingRules& readingRules,
+                       const ScanRules& rules, const std::atomic<bool>& stopped,
+                       ModuleReading& reading, ModuleScan& scan);
 
 }  // namespace quilmar

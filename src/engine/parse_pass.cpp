@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -18,7 +17,6 @@
 #include "engine/run_failure.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
-#include "platform/heap.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -31,8 +29,6 @@ constexpr int MostReaders = 8;
 /// How far the readers may run ahead of the parse: enough to keep them busy through a few short
 /// files, and few enough that the readings of the files to come take little memory.
 constexpr int FilesAheadPerReader = 2;
-/// About what a reader holds at once: the readings and scans of the files that it runs ahead by.
-constexpr std::size_t ReaderHeapBytes = std::size_t{4} << 20;
 /// While the parse waits for a file's scan, the user can still stop it.
 constexpr std::chrono::milliseconds WaitBetweenPolls{5};
 
@@ -41,43 +37,6 @@ std::string ClockText(std::chrono::steady_clock::duration elapsed) {
   return ZeroPadded(time.hours().count(), 2) + ":" + ZeroPadded(time.minutes().count(), 2) + ":" +
          ZeroPadded(time.seconds().count(), 2);
 }
-
-/// A reading needs its tokens only until its file has been scanned, so the readers share a few
-/// lists of tokens, one for each file that is being read, instead of one in each reading. Lends a
-/// list to a reading for as long as it lives.
-class TokenRoom {
- public:
-  class Lists {
-   public:
-    std::vector<Token> Take() {
-      const std::scoped_lock lock(mutex_);
-      if (lists_.empty()) return {};
-      std::vector<Token> list = std::move(lists_.back());
-      lists_.pop_back();
-      return list;
-    }
-    void Give(std::vector<Token> list) {
-      list.clear();
-      const std::scoped_lock lock(mutex_);
-      lists_.push_back(std::move(list));
-    }
-
-   private:
-    std::mutex mutex_;
-    std::vector<std::vector<Token>> lists_;
-  };
-
-  TokenRoom(Lists& lists, ModuleReading& reading) : lists_(lists), reading_(reading) {
-    reading.Tokens = lists.Take();
-  }
-  TokenRoom(const TokenRoom&) = delete;
-  TokenRoom& operator=(const TokenRoom&) = delete;
-  ~TokenRoom() { lists_.Give(std::move(reading_.Tokens)); }
-
- private:
-  Lists& lists_;
-  ModuleReading& reading_;
-};
 
 class ParsePass {
  public:
@@ -107,13 +66,8 @@ class ParsePass {
     OrderedWork readers(
         static_cast<int>(files_.size()), readerCount,
         [&](int file, const std::atomic<bool>& stopped) {
-          // Once for each reader: its heap gives large pages too.
-          thread_local const bool expected = (ExpectWorkerAllocations(ReaderHeapBytes), true);
-          static_cast<void>(expected);
-          ModuleReading& reading = ReadingOf(file);
-          TokenRoom room(tokenRooms_, reading);
-          ReadModule(files_[file], rules, stopped, reading);
-          ScanModule(ScanFactsOf(files_[file], file), reading, scanRules_, stopped, ScanOf(file));
+          ReadAndScanModule(ScanFactsOf(files_[file], file), rules, scanRules_, stopped,
+                            ReadingOf(file), ScanOf(file));
         },
         readerCount * FilesAheadPerReader);
     for (int file = 0; file < tables_.FileCount(); ++file) {
@@ -213,10 +167,8 @@ class ParsePass {
     facts.DefinedProjectNames = definedProjects_;
     // The tokens went with the scan, so the file is read again.
     const std::atomic<bool> running = false;
-    ModuleReading& reading = ReadingOf(module);
-    TokenRoom room(tokenRooms_, reading);
-    ReadModule(files_[module], ReadingRulesOf(), running, reading);
-    ScanModule(facts, reading, scanRules_, running, ScanOf(module));
+    ReadAndScanModule(facts, ReadingRulesOf(), scanRules_, running, ReadingOf(module),
+                      ScanOf(module));
   }
 
   /// What the readers of the files need to know, taken before any of them starts.
@@ -267,7 +219,6 @@ class ParsePass {
   RunTables& tables_;
   PassNotes& notes_;
   std::vector<ModuleReading> readings_;
-  TokenRoom::Lists tokenRooms_;
   const Services& services_;
   RunObserver& observer_;
   PassTrace trace_;

@@ -9,25 +9,21 @@
 namespace quilmar {
 
 Recorder::Recorder(const ScanRules& rules, ModuleScan& scan, PassTrace& trace,
-                   std::span<const Spelling> spellings, const ModuleNotes& module,
+                   ModuleReading& reading, const ModuleNotes& module,
                    std::span<const int> definedProjectNames)
     : rules_(rules),
       scan_(scan),
       trace_(trace),
-      spellings_(spellings),
+      reading_(reading),
       module_(module),
       definedProjectNames_(definedProjectNames.begin(), definedProjectNames.end()) {}
 
 int Recorder::SlotOf(const Token& word) {
-  if (word.Hashed && word.Spelling < spellings_.size()) return static_cast<int>(word.Spelling);
-  // A word that the scanners made up, such as a dotted name recorded whole, has its own slot.
-  const auto known = scan_.ExtraSlots.find(word.Text);
-  if (known != scan_.ExtraSlots.end()) return known->second;
-  const std::string_view text = scan_.ExtraTexts.emplace_back(word.Text);
-  const auto slot = static_cast<int>(spellings_.size() + scan_.ExtraSpellings.size());
-  scan_.ExtraSpellings.push_back({text, SpellingHash(text)});
-  scan_.ExtraSlots.emplace(text, slot);
-  return slot;
+  if (word.Hashed && word.Spelling < reading_.Spellings.size()) {
+    return static_cast<int>(word.Spelling);
+  }
+  // A word that the scanners made up, such as a dotted name recorded whole.
+  return static_cast<int>(reading_.MadeUpSpellingOf(word.Text));
 }
 
 OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
@@ -80,9 +76,7 @@ NameId Recorder::NameOf(ElementId element) {
 }
 
 std::string_view Recorder::TextOf(ElementId element) const {
-  const auto slot = static_cast<std::size_t>(element);
-  return slot < spellings_.size() ? spellings_[slot].Text
-                                  : scan_.ExtraSpellings[slot - spellings_.size()].Text;
+  return reading_.Spellings[static_cast<std::size_t>(element)].Text;
 }
 
 void Recorder::AddRoutineEntry(std::string_view name, LineIndex start) {

@@ -24,11 +24,11 @@ struct Use {
 /// what it records goes to the module's `ModuleScan`, in the numbers that the scan explains.
 class Recorder {
  public:
-  /// `spellings` are the reading's; `module` is what the pre-scan learnt of the module, and
-  /// `definedProjectNames` what `ScanFacts` says of the modules before it.
-  Recorder(const ScanRules& rules, ModuleScan& scan, PassTrace& trace,
-           std::span<const Spelling> spellings, const ModuleNotes& module,
-           std::span<const int> definedProjectNames);
+  /// `reading` is the module's, which numbers the words that the scanners make up among its
+  /// spellings; `module` is what the pre-scan learnt of the module, and `definedProjectNames` what
+  /// `ScanFacts` says of the modules before it.
+  Recorder(const ScanRules& rules, ModuleScan& scan, PassTrace& trace, ModuleReading& reading,
+           const ModuleNotes& module, std::span<const int> definedProjectNames);
 
   const ScanRules& Rules() const { return rules_; }
   ScanNotes& Notes() { return scan_.Records.Notes; }
@@ -93,7 +93,7 @@ class Recorder {
   const ScanRules& rules_;
   ModuleScan& scan_;
   PassTrace& trace_;
-  const std::span<const Spelling> spellings_;
+  ModuleReading& reading_;
   const ModuleNotes& module_;
   /// The project names that modules before this one, or this one so far, define.
   std::vector<int> definedProjectNames_;
