@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "core/ordered_work.h"
 #include "platform/text.h"
@@ -37,6 +38,8 @@ bool IsControlsMethod(std::string_view qualifier, std::string_view member, bool 
 
 /// About this many member uses are linked together, on one worker.
 constexpr int UsesPerGroup = 4096;
+/// So many qualified references are settled together, on one worker.
+constexpr int ClassRefsPerGroup = 256;
 
 bool IsVariable(const Definition& definition) {
   return definition.Entity == Entity::Data || definition.Entity == Entity::EventSource ||
@@ -337,19 +340,43 @@ ClassRefId MemberResolver::AddClassref(ModuleIndex module, OccurrenceRef member)
 }
 
 void MemberResolver::ResolveRefs() {
-  for (ClassRefRecord& record : tables_.ClassRefs) {
-    record.Done = true;
-    for (const OccurrenceRef entry : record.Entries) {
-      Occurrence& occurrence = tables_[entry];
-      const std::optional<Denoted> member =
-          scope_.FindInModule(tables_.NameOf(entry.Element), record.Module, occurrence.Role);
-      if (!member) {
-        record.Done = false;
-        continue;
+  // A use of a member that several modules may hold stands in a record for each, and takes the
+  // code that the last of them finds. The workers look the members up and mark them, which no
+  // lookup reads; this thread then gives the uses their codes in the records' order.
+  const int count = tables_.ClassRefs.Count();
+  const int groups = (count + ClassRefsPerGroup - 1) / ClassRefsPerGroup;
+  std::vector<std::vector<std::optional<Code>>> codes(groups);
+  const auto recordsOf = [&](int group) {
+    return std::views::iota(group * ClassRefsPerGroup,
+                            std::min(count, (group + 1) * ClassRefsPerGroup)) |
+           std::views::transform([&](int record) -> ClassRefRecord& {
+             return tables_.ClassRefs[static_cast<ClassRefId>(record)];
+           });
+  };
+  OrderedWork work(groups, workers_, [&](int group, const std::atomic<bool>& /*stopped*/) {
+    for (ClassRefRecord& record : recordsOf(group)) {
+      record.Done = true;
+      for (const OccurrenceRef entry : record.Entries) {
+        const Occurrence& occurrence = tables_[entry];
+        const std::optional<Denoted> member =
+            scope_.FindInModule(tables_.NameOf(entry.Element), record.Module, occurrence.Role);
+        if (member) scope_.AllowForIndex(*member, occurrence).MarkReferenced(tables_);
+        record.Done = record.Done && member.has_value();
+        codes[group].push_back(member ? std::optional(member->ReferenceCode(tables_))
+                                      : std::nullopt);
       }
-      occurrence.Code = member->ReferenceCode(tables_);
-      scope_.AllowForIndex(*member, occurrence).MarkReferenced(tables_);
     }
+  });
+  for (int group = 0; group < groups; ++group) {
+    work.Await(group);
+    auto code = codes[group].begin();
+    for (const ClassRefRecord& record : recordsOf(group)) {
+      for (const OccurrenceRef entry : record.Entries) {
+        if (*code) tables_[entry].Code = **code;
+        ++code;
+      }
+    }
+    codes[group] = {};
   }
 }
 

@@ -272,13 +272,14 @@ std::string TablesText(const RunTables& tables) {
 }
 
 TEST_F(Driver, OneWorkerAndManyRecordTheSame) {
-  // Enough names, member uses and objects that their lookups are shared out among the workers.
+  // Enough names, member uses, objects and members of a class that their lookups are shared out
+  // among the workers.
   std::string many;
   for (int name = 0; name < 2000; ++name) {
     const std::string n = std::to_string(name);
     many += "Public v" + n + "\nSub S" + n + "()\n  v" + n + " = v" + std::to_string(name / 2) +
             "\n  Dim o As Object\n  Set o = New Account\n  o.Deposit v" + n +
-            "\n  o.Owner.Deposit 2\nEnd Sub\n";
+            "\n  o.Owner.Deposit 2\n  Dim a As Account\n  a.Pay" + n + " 3\nEnd Sub\n";
   }
   // A switch that one module defines for itself, a keyword that one module borrows as the name of
   // its routine and another calls, a class that a third declares and a form's controls.
