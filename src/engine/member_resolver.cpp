@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <ranges>
+#include <unordered_map>
 
 #include "core/ordered_work.h"
 #include "platform/text.h"
@@ -40,6 +41,11 @@ bool IsControlsMethod(std::string_view qualifier, std::string_view member, bool 
 constexpr int UsesPerGroup = 4096;
 /// So many qualified references are settled together, on one worker.
 constexpr int ClassRefsPerGroup = 256;
+
+/// A module and an element, as one number.
+std::uint64_t KeyOf(ModuleIndex module, ElementId element) {
+  return static_cast<std::uint64_t>(module) << 32 | static_cast<std::uint32_t>(element);
+}
 
 bool IsVariable(const Definition& definition) {
   return definition.Entity == Entity::Data || definition.Entity == Entity::EventSource ||
@@ -126,6 +132,8 @@ void MemberResolver::FindLinks(int begin, int end, const ObjectTypes& types,
   group.Begin = begin;
   Owners owners;
   Lookups lookups;
+  // By module and element, the places of the group's qualified references.
+  std::unordered_map<std::uint64_t, int> classRefs;
   for (int use = begin; use < end; ++use) {
     const MemberUse& member = notes_.Members[use];
     // Cleared field by field, so that the list keeps its room from one use to the next.
@@ -139,6 +147,14 @@ void MemberResolver::FindLinks(int begin, int end, const ObjectTypes& types,
     link.Late = owners.Unknown && !owners.Type && owners.Modules.empty();
     LinkEntry& entry = group.Entries.emplace_back();
     if (!link.Late) link.Denoted = FindLink(member.Member, owners, group, entry);
+    for (std::uint32_t module = entry.FirstModule; module < entry.EndModule; ++module) {
+      const ModuleIndex owner = group.Modules[module];
+      const auto [place, isNew] = classRefs.try_emplace(KeyOf(owner, member.Member.Element),
+                                                        static_cast<int>(group.ClassRefs.size()));
+      if (isNew) group.ClassRefs.push_back({.Module = owner, .Member = member.Member.Element});
+      group.ClassRefs[place->second].Uses.push_back(member.Member);
+      entry.ClassRef = place->second;
+    }
     link.OfOwnObject = !link.Late && !link.Denoted && !owners.Modules.empty();
     if (link.Late) {
       link.FirstCandidate = static_cast<std::uint32_t>(group.Candidates.size());
@@ -155,6 +171,15 @@ void MemberResolver::FindLinks(int begin, int end, const ObjectTypes& types,
 void MemberResolver::EnterLinks(int begin, LinkGroup& group) {
   const auto base = static_cast<std::uint32_t>(candidates_.size());
   candidates_.insert(candidates_.end(), group.Candidates.begin(), group.Candidates.end());
+  // The groups come in the uses' order, so the records and their entries do too.
+  std::vector<ClassRefId> classRefs;
+  classRefs.reserve(group.ClassRefs.size());
+  for (const ClassRefUses& uses : group.ClassRefs) {
+    const ClassRefId id = ClassRefOf(uses.Module, uses.Member);
+    std::vector<OccurrenceRef>& entries = tables_.ClassRefs[id].Entries;
+    entries.insert(entries.end(), uses.Uses.begin(), uses.Uses.end());
+    classRefs.push_back(id);
+  }
   for (std::size_t at = 0; at < group.Links.size(); ++at) {
     const OccurrenceRef member = notes_.Members[begin + static_cast<int>(at)].Member;
     Occurrence& occurrence = tables_[member];
@@ -163,9 +188,9 @@ void MemberResolver::EnterLinks(int begin, LinkGroup& group) {
       occurrence.Code = entry.Field->ReferenceCode(tables_);
       entry.Field->MarkReferenced(tables_);
     }
-    for (std::uint32_t module = entry.FirstModule; module < entry.EndModule; ++module) {
+    if (entry.ClassRef >= 0) {
       occurrence.Code = Code::ClassLink;
-      occurrence.Usage = Context::Link(AddClassref(group.Modules[module], member));
+      occurrence.Usage = Context::Link(classRefs[entry.ClassRef]);
     }
     MemberLink& link = group.Links[at];
     if (link.Late) link.FirstCandidate += base;
@@ -326,16 +351,12 @@ void MemberResolver::LinkLate(int use, const ValueFlow& flow) {
   }
 }
 
-ClassRefId MemberResolver::AddClassref(ModuleIndex module, OccurrenceRef member) {
-  const auto key =
-      static_cast<std::uint64_t>(module) << 32 | static_cast<std::uint32_t>(member.Element);
-  const auto [entry, isNew] = classRefIndex_.try_emplace(key);
+ClassRefId MemberResolver::ClassRefOf(ModuleIndex module, ElementId member) {
+  const auto [entry, isNew] = classRefIndex_.try_emplace(KeyOf(module, member));
   if (isNew) {
-    const std::string text =
-        tables_.ClassNames[module] + "." + tables_.MemTable[member.Element].Name;
-    entry->second = tables_.ClassRefs.Add({.Text = text, .Module = module});
+    std::string text = tables_.ClassNames[module] + "." + tables_.MemTable[member].Name;
+    entry->second = tables_.ClassRefs.Add({.Text = std::move(text), .Module = module});
   }
-  tables_.ClassRefs[entry->second].Entries.push_back(member);
   return entry->second;
 }
 

@@ -76,6 +76,14 @@ class MemberResolver {
     std::optional<Denoted> Field;
     std::uint32_t FirstModule = 0;
     std::uint32_t EndModule = 0;
+    /// The last of those among the group's `ClassRefs`, which the use's context names.
+    int ClassRef = -1;
+  };
+  /// The uses of a group that reach one member through one module, in their order.
+  struct ClassRefUses {
+    ModuleIndex Module = 0;
+    ElementId Member{};
+    std::vector<OccurrenceRef> Uses;
   };
   /// What the lookups of a run of uses found, from `Begin` on. A use's qualifier is always in its
   /// own group. The links' candidates are counted from the group's own first one.
@@ -87,6 +95,8 @@ class MemberResolver {
     std::vector<LinkEntry> Entries;
     std::vector<ModuleIndex> Modules;
     std::vector<MemberCandidate> Candidates;
+    /// Each module and member that the uses reach once, in the order in which they first do.
+    std::vector<ClassRefUses> ClassRefs;
   };
 
   /// Where groups of uses may begin, about so many uses apart.
@@ -106,7 +116,8 @@ class MemberResolver {
   void AddCandidates(OccurrenceRef member, std::span<const ModuleIndex> objectModules,
                      Lookups& lookups, std::vector<MemberCandidate>& candidates) const;
   void LinkLate(int use, const ValueFlow& flow);
-  ClassRefId AddClassref(ModuleIndex module, OccurrenceRef member);
+  /// The qualified reference to `member` through `module`, which is added where it is new.
+  ClassRefId ClassRefOf(ModuleIndex module, ElementId member);
 
   RunTables& tables_;
   const PassNotes& notes_;
