@@ -26,9 +26,10 @@ constexpr int LinesBetweenChecks = 100;
 /// Each reader reads and scans a file, which takes several times as long as the run's thread takes
 /// to enter the scan; beyond this many, the readers only slow one another down.
 constexpr int MostReaders = 8;
-/// How far the readers may run ahead of the parse: enough to keep them busy through a few short
-/// files, and few enough that the readings of the files to come take little memory.
-constexpr int FilesAheadPerReader = 2;
+/// How far the readers may run ahead of the parse: enough that a long file is mostly read by the
+/// time the parse has taken the short ones before it, and few enough that the readings of the
+/// files to come take little memory.
+constexpr int FilesAheadPerReader = 3;
 /// While the parse waits for a file's scan, the user can still stop it.
 constexpr std::chrono::milliseconds WaitBetweenPolls{5};
 
