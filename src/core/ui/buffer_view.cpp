@@ -274,20 +274,35 @@ int BufferView::WidestRow() {
 
   const WidthEstimate estimate(font());
   const int count = buffer_->ListCount();
-  std::vector<std::pair<double, int>> rows(count);
   // A row's number, its mark and its line are measured in turn, so that no row is copied. The
-  // groups only read the buffer, and each fills its own rows.
+  // groups only read the buffer, and each keeps its widest rows, among which are the widest of all.
+  using Row = std::pair<double, int>;
+  constexpr std::size_t Kept = MeasuredRows + 1;
   const int groups = (count + RowsPerGroup - 1) / RowsPerGroup;
+  std::vector<std::vector<Row>> widest(groups);
   OrderedWork work(groups, MachineWorkers(), [&](int group, const std::atomic<bool>& /*stopped*/) {
+    // The narrowest that the group keeps comes first.
+    std::vector<Row>& kept = widest[group];
     const int end = std::min(count, (group + 1) * RowsPerGroup);
     for (int row = group * RowsPerGroup; row < end; ++row) {
       double x = lineNumbers_ ? estimate.Of(ZeroPadded(row) + ' ') : 0;
       const int line = buffer_->AbsIndex(row);
       if (buffer_->Deleted(line)) x = estimate.Of(clsAnsiBuffer::DeletedMark, x);
-      rows[row] = {estimate.Of(buffer_->Line(line), x), row};
+      const Row measured{estimate.Of(buffer_->Line(line), x), row};
+      if (kept.size() == Kept) {
+        if (measured < kept.front()) continue;
+        std::ranges::pop_heap(kept, std::greater());
+        kept.pop_back();
+      }
+      kept.push_back(measured);
+      std::ranges::push_heap(kept, std::greater());
     }
   });
-  for (int group = 0; group < groups; ++group) work.Await(group);
+  std::vector<Row> rows;
+  for (int group = 0; group < groups; ++group) {
+    work.Await(group);
+    rows.insert(rows.end(), widest[group].begin(), widest[group].end());
+  }
   const auto ranked = rows.begin() + std::min<std::ptrdiff_t>(MeasuredRows + 1, std::ssize(rows));
   std::partial_sort(rows.begin(), ranked, rows.end(), std::greater());
 
