@@ -81,8 +81,8 @@ void RunAside(std::function<void()> task, int workers) {
     try {
       Threads::Shared().Run(std::move(task));
       return;
-    } catch (const std::system_error&) {
-      // No further thread can start: the caller waits for it after all.
+    } catch (const std::exception&) {
+      // No further thread can start, or there is no room for one: the caller waits after all.
     }
   }
   task();

@@ -67,7 +67,8 @@ struct ReadLine {
   bool Fails = false;
   /// Of the module's messages, those that the line's directive gave rise to.
   int MessagesEnd = 0;
-  /// Where the line completes a logical line: the span of its tokens in `ModuleReading::Tokens`.
+  /// Where the line completes a logical line: the span of its tokens in `ModuleReading::Tokens`,
+  /// while the `ReadingListener` is told of the line.
   std::uint32_t TokensBegin = 0;
   std::uint32_t TokensEnd = 0;
   bool Completes = false;
