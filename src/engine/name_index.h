@@ -1,8 +1,9 @@
 /// A hash index over names that ignores their letter case.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,13 @@ namespace quilmar {
 /// Numbers names from 0 in the order they arrive. A lookup neither allocates nor copies the word.
 class NameIndex {
  public:
+  NameIndex() = default;
+  NameIndex(const NameIndex& other);
+  NameIndex& operator=(const NameIndex& other);
+  NameIndex(NameIndex&&) noexcept = default;
+  NameIndex& operator=(NameIndex&&) noexcept = default;
+  ~NameIndex() = default;
+
   std::optional<int> Find(std::string_view name) const;
 
   /// The name's number, which is `Count()` for a name that is new.
@@ -23,10 +31,7 @@ class NameIndex {
   std::string_view NameOf(int number) const { return names_[number]; }
 
   /// Forgets every name and keeps the room of the slots.
-  void Clear() {
-    slots_.Clear();
-    names_.clear();
-  }
+  void Clear();
 
   void Reserve(std::size_t count) {
     slots_.Reserve(count);
@@ -34,8 +39,17 @@ class NameIndex {
   }
 
  private:
+  std::optional<int> Find(std::string_view name, std::uint32_t hash) const;
+  /// A copy of `text` that lasts as long as the index, in blocks of many names each.
+  std::string_view Keep(std::string_view text);
+
   HashSlots slots_;
-  std::vector<std::string> names_;
+  std::vector<std::string_view> names_;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  /// What the last block holds.
+  std::size_t used_ = 0;
+  /// Names too long to share a block.
+  std::vector<std::unique_ptr<char[]>> long_;
 };
 
 }  // namespace quilmar
