@@ -2,12 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/hash_slots.h"
+#include "engine/text_blocks.h"
 
 namespace quilmar {
 
@@ -40,16 +40,10 @@ class NameIndex {
 
  private:
   std::optional<int> Find(std::string_view name, std::uint32_t hash) const;
-  /// A copy of `text` that lasts as long as the index, in blocks of many names each.
-  std::string_view Keep(std::string_view text);
 
   HashSlots slots_;
   std::vector<std::string_view> names_;
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  /// What the last block holds.
-  std::size_t used_ = 0;
-  /// Names too long to share a block.
-  std::vector<std::unique_ptr<char[]>> long_;
+  TextBlocks texts_;
 };
 
 }  // namespace quilmar
