@@ -24,8 +24,8 @@ void RunAside(std::function<void()> task, int workers);
 template <typename Held>
 void LetGoAside(std::unique_ptr<Held> what, int workers) {
   if (!what) return;
-  std::shared_ptr<Held> held = std::move(what);
-  RunAside([held]() mutable { held.reset(); }, workers);
+  // The task holds the only reference, so that it is the one to let go.
+  RunAside([held = std::shared_ptr<Held>(std::move(what))]() mutable { held.reset(); }, workers);
 }
 
 /// Runs `work(item, stopped)` once for every item from 0 below `count`, on `workers` threads that
