@@ -175,6 +175,8 @@ void ModuleWriter::Write() {
       written_.notify_all();
       throw;
     }
+    // Only so many rooms go back; the others go here, not on the run's thread.
+    while (batch.Modules.size() > MostKept) batch.Modules.pop_back();
     lock.lock();
     spare_.push_back(std::move(batch));
     written_.notify_all();
