@@ -36,7 +36,7 @@ class Threads {
       return;
     }
     auto thread = std::make_unique<Thread>();
-    threads_.reserve(threads_.size() + 1);
+    if (threads_.size() == threads_.capacity()) threads_.reserve(2 * threads_.size() + 1);
     // The new thread takes its task only once this lets go of the lock.
     std::thread([this, &serving = *thread] { Serve(serving); }).detach();
     thread->Task = std::move(task);
