@@ -17,7 +17,7 @@ int MachineWorkers();
 
 /// Runs `task` on one of the threads that are kept for work, and returns without waiting for it:
 /// for letting go of what a finished work leaves behind, which nothing else reads. With one
-/// worker, or where no thread can start, it runs here.
+/// worker, or where no thread can start or has room to, it runs here.
 void RunAside(std::function<void()> task, int workers);
 
 /// Destroys `what` by `RunAside`.

@@ -303,7 +303,7 @@ int BufferView::WidestRow() {
     work.Await(group);
     rows.insert(rows.end(), widest[group].begin(), widest[group].end());
   }
-  const auto ranked = rows.begin() + std::min<std::ptrdiff_t>(MeasuredRows + 1, std::ssize(rows));
+  const auto ranked = rows.begin() + std::min<std::ptrdiff_t>(Kept, std::ssize(rows));
   std::partial_sort(rows.begin(), ranked, rows.end(), std::greater());
 
   // The first row left unmeasured stands for all the others.
