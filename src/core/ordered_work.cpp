@@ -5,8 +5,6 @@
 #include <thread>
 #include <utility>
 
-#include "platform/heap.h"
-
 namespace quilmar {
 namespace {
 
@@ -75,6 +73,17 @@ class Threads {
 }  // namespace
 
 int MachineWorkers() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+void ProvideSideBySide(const ExpectedBlock& block, int workers) {
+  // A part for each worker, of whole large pages; a small block is done here at once.
+  constexpr std::size_t PagesEach = 2;
+  const auto parts = static_cast<int>(
+      std::clamp<std::size_t>(block.Bytes / (PagesEach * LargePageBytes), 1, workers));
+  OrderedWork providing(parts, workers, [&](int part, const std::atomic<bool>& /*stopped*/) {
+    ProvidePart(block, part, parts);
+  });
+  for (int part = 0; part < parts; ++part) providing.Await(part);
+}
 
 void RunAside(std::function<void()> task, int workers) {
   if (workers > 1) {

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/heap.h"
+
 namespace quilmar {
 
 /// One thread for each core the machine has, at least one.
@@ -27,6 +29,10 @@ void LetGoAside(std::unique_ptr<Held> what, int workers) {
   // The task holds the only reference, so that it is the one to let go.
   RunAside([held = std::shared_ptr<Held>(std::move(what))]() mutable { held.reset(); }, workers);
 }
+
+/// Has the pages of `block` provided by as many as `workers` threads side by side, and returns once
+/// all of them are.
+void ProvideSideBySide(const ExpectedBlock& block, int workers);
 
 /// Runs `work(item, stopped)` once for every item from 0 below `count`, on `workers` threads that
 /// take the items in rising order. The threads are kept for the next work once this is done, since

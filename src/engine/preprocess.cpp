@@ -86,7 +86,8 @@ bool ScanFiles(RunPlan& plan, Prompts& prompts, RunObserver& observer) {
   plan.Texts = std::make_shared<std::vector<KeptText>>(count);
   std::vector<KeptText>& texts = *plan.Texts;
   // The texts come from this thread's heap, in large pages, which takes them back for the tables
-  // when the parse is done with them. Only the sizes are looked up on the workers.
+  // when the parse is done with them. Only the sizes are looked up, and the pages provided, on the
+  // workers.
   {
     std::vector<std::optional<FileStamp>> stamps(count);
     OrderedWork stamping(count, plan.Workers, [&](int file, const std::atomic<bool>& /*stopped*/) {
@@ -97,7 +98,7 @@ bool ScanFiles(RunPlan& plan, Prompts& prompts, RunObserver& observer) {
       stamping.Await(file);
       if (stamps[file]) total += static_cast<std::size_t>(stamps[file]->Size) + 1;
     }
-    ExpectAllocations(total);
+    ProvideSideBySide(ExpectAllocations(total), plan.Workers);
     for (int file = 0; file < count; ++file) {
       if (stamps[file]) texts[file].Bytes.reserve(static_cast<std::size_t>(stamps[file]->Size) + 1);
     }

@@ -10,32 +10,52 @@
 namespace quilmar {
 namespace {
 
-constexpr std::size_t LargePage = std::size_t{2} << 20;
-
 /// Cuts a block of `bytes`, at most `most`, from the calling thread's heap in large pages, and
 /// leaves it there.
-void Expect(std::size_t bytes, std::size_t most) {
+ExpectedBlock Expect(std::size_t bytes, std::size_t most) {
   // A block that is freed untouched stays on the heap, marked as it is, for others to be cut from.
   mallopt(M_MMAP_MAX, 0);
-  bytes = std::min(bytes, most) / LargePage * LargePage;
-  const std::unique_ptr<void, decltype(&std::free)> block(std::aligned_alloc(LargePage, bytes),
+  bytes = std::min(bytes, most) / LargePageBytes * LargePageBytes;
+  const std::unique_ptr<void, decltype(&std::free)> block(std::aligned_alloc(LargePageBytes, bytes),
                                                           &std::free);
-  if (block) madvise(block.get(), bytes, MADV_HUGEPAGE);
+  if (!block) return {};
+  madvise(block.get(), bytes, MADV_HUGEPAGE);
+  return {static_cast<std::byte*>(block.get()), bytes};
 }
 
 }  // namespace
 
-void ExpectAllocations(std::size_t bytes) {
-  constexpr std::size_t Most = 256 * LargePage;
-  if (bytes < 2 * LargePage) return;
+ExpectedBlock ExpectAllocations(std::size_t bytes) {
+  constexpr std::size_t Most = 256 * LargePageBytes;
+  if (bytes < 2 * LargePageBytes) return {};
   // What is freed stays up to twice this, on every heap: a worker's block is smaller.
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * std::min(bytes, Most)));
-  Expect(bytes, Most);
+  return Expect(bytes, Most);
+}
+
+void ProvidePart(const ExpectedBlock& block, int part, int parts) {
+#ifdef MADV_POPULATE_WRITE
+  // Whole large pages each, so that no two parts share one.
+  const std::size_t pages = block.Bytes / LargePageBytes;
+  const auto share = [&](int of) {
+    return pages * static_cast<std::size_t>(of) / static_cast<std::size_t>(parts);
+  };
+  const std::size_t first = share(part);
+  const std::size_t end = share(part + 1);
+  if (end > first) {
+    madvise(block.Start + first * LargePageBytes, (end - first) * LargePageBytes,
+            MADV_POPULATE_WRITE);
+  }
+#else
+  static_cast<void>(block);
+  static_cast<void>(part);
+  static_cast<void>(parts);
+#endif
 }
 
 void ExpectWorkerAllocations(std::size_t bytes) {
   // Half a piece, as the block must lie within one along with what the heap holds already.
-  if (bytes >= 2 * LargePage) Expect(bytes, 16 * LargePage);
+  if (bytes >= 2 * LargePageBytes) Expect(bytes, 16 * LargePageBytes);
 }
 
 void ShareHeaps() {

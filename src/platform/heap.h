@@ -5,10 +5,27 @@
 
 namespace quilmar {
 
+/// The size of a large page, where the system offers them.
+inline constexpr std::size_t LargePageBytes = std::size_t{2} << 20;
+
+/// The memory that the next allocations of a thread are cut from, while it lies free on the heap.
+/// Nothing may be written to it but by those allocations.
+struct ExpectedBlock {
+  std::byte* Start = nullptr;
+  std::size_t Bytes = 0;
+};
+
 /// Has the next `bytes` of the calling thread's allocations come from large pages, where the system
 /// offers them. Asking for memory in small pages, one fault each, is otherwise a third of a large
-/// run's time, and freeing them all at the end takes long too.
-void ExpectAllocations(std::size_t bytes);
+/// run's time, and freeing them all at the end takes long too. Says where they will lie, if the
+/// heap has laid out a block for them.
+ExpectedBlock ExpectAllocations(std::size_t bytes);
+
+/// Has the system provide part `part` of `parts` of the block's pages at once, as the first write
+/// to each would, and leaves their bytes as they are. Backing fresh pages is most of what a first
+/// write into them costs, and several threads can have it done side by side. Where the system
+/// cannot, the pages come as they are written.
+void ProvidePart(const ExpectedBlock& block, int part, int parts);
 
 /// The same for a thread that the program started, whose heap grows in pieces of 64 MB at most:
 /// it expects no more than fits in one.
