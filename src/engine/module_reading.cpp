@@ -248,6 +248,12 @@ void ReadModule(const ModuleFacts& facts, const ReadingRules& rules,
                 const std::atomic<bool>& stopped, ModuleReading& reading,
                 ReadingListener& listener) {
   reading.Clear();
+  // A line of the listing has its number, a blank and a line end of two more than the file's.
+  constexpr std::size_t MostAddedPerLine = 8;
+  const std::size_t lines = facts.LineEnds + 2;
+  reading.Lines.reserve(lines);
+  reading.Listing.ReserveLines(lines);
+  reading.Listing.Reserve(facts.Text.size() + lines * MostAddedPerLine);
   Reader(facts, rules, reading, listener).Read(stopped);
 }
 

@@ -83,6 +83,8 @@ struct ModuleFacts {
   /// Whether it begins with the header of a class, which names the module.
   bool ClassHeader = false;
   bool HasControls = false;
+  /// How many line ends the text has, so that the lists of its lines are made once.
+  std::size_t LineEnds = 0;
 };
 
 /// The lines of one module, with their kinds under #If, and the tokens of the logical line that

@@ -260,6 +260,8 @@ void ReadAndScanModule(const ScanFacts& facts, const ReadingRules& readingRules,
                        const ScanRules& rules, const std::atomic<bool>& stopped,
                        ModuleReading& reading, ModuleScan& scan) {
   scan.Clear();
+  // The start of the module, each of its lines and its end.
+  scan.Lines.reserve(facts.File.LineEnds + 3);
   ModuleScanner scanner(facts, reading, rules, scan);
   scanner.Begin();
   ReadModule(facts.File, readingRules, stopped, reading, scanner);

@@ -184,7 +184,8 @@ class ParsePass {
            .File = path,
            .FormLike = formLike,
            .ClassHeader = !formLike && HasVersionHeader(text) && !tables_.ClassNames[file].empty(),
-           .HasControls = !tables_.FormControls[file].empty()});
+           .HasControls = !tables_.FormControls[file].empty(),
+           .LineEnds = notes_.Sources[file].LineEnds});
     }
     return facts;
   }
