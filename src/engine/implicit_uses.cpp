@@ -33,6 +33,9 @@ class ImplicitUses {
 
   /// A component's clients may use whatever its exposed classes make public.
   void MarkClientInterfaces() {
+    // Most programs are no component, and the definitions are many.
+    const auto serves = [](const ModuleNotes& module) { return module.ServesClients; };
+    if (std::ranges::none_of(notes_.Modules, serves)) return;
     for (ElementRecord& element : tables_.MemTable) {
       for (Definition& definition : element.Definitions) {
         if (definition.IsPublic && notes_.Modules[tables_.ModuleOf(definition.Line)].ServesClients)

@@ -21,8 +21,14 @@ class OutsideUses {
         types_(tables),
         interfaces_(tables.ModuleCount()),
         objectModules_(ObjectModules(notes)) {
+    // One pass over the many definitions finds all that the marks start from.
     EachDefinition([&](DefinitionRef ref, const Definition& definition) {
       if (definition.IsPublic) interfaces_[tables.ModuleOf(definition.Line)].push_back(ref);
+      if (definition.Code == Code::Type && definition.Entity == Entity::Type) {
+        userTypes_.push_back(ref);
+      } else if (definition.Code == Code::TypeMember) {
+        fields_.push_back(ref);
+      }
     });
   }
 
@@ -138,21 +144,12 @@ class OutsideUses {
   }
 
   void MarkLayouts() {
-    std::vector<DefinitionRef> types;
-    std::vector<DefinitionRef> fields;
-    EachDefinition([&](DefinitionRef ref, const Definition& definition) {
-      if (definition.Code == Code::Type && definition.Entity == Entity::Type) {
-        types.push_back(ref);
-      } else if (definition.Code == Code::TypeMember) {
-        fields.push_back(ref);
-      }
-    });
     const auto lineOf = [this](DefinitionRef definition) { return tables_[definition].Line; };
-    std::ranges::sort(types, {}, lineOf);
-    for (const DefinitionRef field : fields) {
+    std::ranges::sort(userTypes_, {}, lineOf);
+    for (const DefinitionRef field : fields_) {
       // A field belongs to the last type that begins before it.
-      const auto after = std::ranges::upper_bound(types, lineOf(field), {}, lineOf);
-      if (after == types.begin()) continue;
+      const auto after = std::ranges::upper_bound(userTypes_, lineOf(field), {}, lineOf);
+      if (after == userTypes_.begin()) continue;
       const Definition& type = tables_[*std::prev(after)];
       if (type.Referenced && tables_.ModuleOf(type.Line) == tables_.ModuleOf(lineOf(field)) &&
           !tables_[field].Referenced) {
@@ -256,6 +253,9 @@ class OutsideUses {
   std::vector<std::vector<DefinitionRef>> interfaces_;
   const std::vector<ModuleIndex> objectModules_;
   std::vector<KeepingLine> keepingLines_;
+  /// The user-defined types and their fields.
+  std::vector<DefinitionRef> userTypes_;
+  std::vector<DefinitionRef> fields_;
 };
 
 }  // namespace
