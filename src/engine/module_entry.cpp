@@ -20,6 +20,14 @@ ModuleEntry::ModuleEntry(RunTables& tables, ModuleWriter& writer, PassTrace& tra
   numbers.Start = start;
   numbers.Elements.clear();
   tables.AppendMems(reading.Spellings, numbers.Elements);
+  // The names of new elements, and the names that the scan recorded by their texts, are looked up
+  // as the lines come: their slots are fetched now, side by side.
+  for (std::size_t slot = 0; slot < reading.Spellings.size(); ++slot) {
+    if (!numbers.Elements[slot]) tables.NameNumbers.Prefetch(reading.Spellings[slot].NameHash);
+  }
+  for (const ScannedName& name : scan.Names) {
+    if (!name.OfSlot) tables.NameNumbers.Prefetch(name.Hash);
+  }
   numbers.Occurrences.clear();
   numbers.Occurrences.reserve(scan.Records.Occurrences.size());
   numbers.Definitions.clear();
@@ -50,8 +58,7 @@ void ModuleEntry::EnterLine() {
 ElementId ModuleEntry::ElementOf(int slot) {
   std::optional<ElementId>& known = numbers_.Elements[slot];
   if (!known) {
-    const Spelling& spelling = reading_.Spellings[slot];
-    known = tables_.AddElement(spelling.Text, spelling.Hash);
+    known = tables_.AddElement(reading_.Spellings[slot]);
   }
   return *known;
 }
@@ -83,7 +90,7 @@ void ModuleEntry::EnterName(const ScannedName& scanned) {
     const ElementId element = numbers_.Element(static_cast<ElementId>(*scanned.OfSlot));
     numbers_.Names[index] = tables_.MemTable[element].Identity;
   } else {
-    numbers_.Names[index] = tables_.AddName(scanned.Text);
+    numbers_.Names[index] = tables_.AddName(scanned.Text, scanned.Hash);
   }
 }
 

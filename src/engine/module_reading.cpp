@@ -234,7 +234,7 @@ std::optional<std::uint32_t> ModuleReading::FindSpelling(std::string_view text,
 std::uint32_t ModuleReading::SpellingOf(std::string_view text, std::uint32_t hash) {
   if (const std::optional<std::uint32_t> known = FindSpelling(text, hash)) return *known;
   SpellingSlots.Add(hash, static_cast<int>(Spellings.size()));
-  Spellings.push_back({text, hash});
+  Spellings.push_back({text, hash, NameIndex::HashOf(text)});
   return static_cast<std::uint32_t>(Spellings.size() - 1);
 }
 

@@ -96,6 +96,8 @@ struct ScannedDefinition {
 /// text lies in the module's reading or in the scan.
 struct ScannedName {
   std::string_view Text;
+  /// The text's `NameIndex::HashOf`.
+  std::uint32_t Hash = 0;
   std::optional<int> OfSlot;
 };
 

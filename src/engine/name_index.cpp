@@ -3,27 +3,21 @@
 #include "platform/text.h"
 
 namespace quilmar {
-namespace {
 
-std::uint32_t HashNoCase(std::string_view name) {
+std::uint32_t NameIndex::HashOf(std::string_view name) {
   std::uint32_t hash = 0;
   for (const char c : name) hash = hash * 33 + static_cast<unsigned char>(ToUpper(c));
   // Names that differ in their last character alone must not end up in neighbouring slots.
   return static_cast<std::uint32_t>(hash * 0x9E3779B97F4A7C15ULL >> 32);
 }
 
-}  // namespace
-
-std::optional<int> NameIndex::Find(std::string_view name) const {
-  return Find(name, HashNoCase(name));
-}
+std::optional<int> NameIndex::Find(std::string_view name) const { return Find(name, HashOf(name)); }
 
 std::optional<int> NameIndex::Find(std::string_view name, std::uint32_t hash) const {
   return slots_.Find(hash, [&](int number) { return EqualsNoCase(names_[number], name); });
 }
 
-int NameIndex::Insert(std::string_view name) {
-  const std::uint32_t hash = HashNoCase(name);
+int NameIndex::Insert(std::string_view name, std::uint32_t hash) {
   if (const std::optional<int> known = Find(name, hash)) return *known;
   slots_.Add(hash, Count());
   names_.push_back(texts_.Keep(name));

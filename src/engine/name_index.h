@@ -21,10 +21,17 @@ class NameIndex {
   NameIndex& operator=(NameIndex&&) noexcept = default;
   ~NameIndex() = default;
 
+  /// The hash of a name in any letter case, which the index goes by.
+  static std::uint32_t HashOf(std::string_view name);
+
   std::optional<int> Find(std::string_view name) const;
 
   /// The name's number, which is `Count()` for a name that is new.
-  int Insert(std::string_view name);
+  int Insert(std::string_view name) { return Insert(name, HashOf(name)); }
+  /// The same for a name whose `HashOf` is known.
+  int Insert(std::string_view name, std::uint32_t hash);
+  /// Has the memory fetched where a search for a name of this hash begins.
+  void Prefetch(std::uint32_t hash) const { slots_.Prefetch(hash); }
 
   int Count() const { return static_cast<int>(names_.size()); }
   /// The name as it first arrived.

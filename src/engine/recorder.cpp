@@ -58,11 +58,12 @@ void Recorder::StoreValues(OccurrenceRef occurrence, Context interim) {
 
 NameId Recorder::AddName(std::string_view name) {
   // The run's tables number a name when it is first asked for; asking again changes nothing.
-  const int number = scan_.NameNumbers.Insert(name);
+  const std::uint32_t hash = NameIndex::HashOf(name);
+  const int number = scan_.NameNumbers.Insert(name, hash);
   if (number < std::ssize(scan_.NamePlaces)) return static_cast<NameId>(scan_.NamePlaces[number]);
   const std::size_t index = scan_.Names.size();
   scan_.NamePlaces.push_back(static_cast<int>(index));
-  scan_.Names.push_back({.Text = name});
+  scan_.Names.push_back({.Text = name, .Hash = hash});
   Step(ScanStep::Kind::Name, index);
   return static_cast<NameId>(index);
 }

@@ -43,8 +43,8 @@ std::string_view RunTables::SourceText(LineIndex line) const {
   return entry.substr(entry.find(' ') + 1);
 }
 
-NameId RunTables::AddName(std::string_view name) {
-  const int number = NameNumbers.Insert(name);
+NameId RunTables::AddName(std::string_view name, std::uint32_t hash) {
+  const int number = NameNumbers.Insert(name, hash);
   return number == Names.Count() ? Names.Add({}) : static_cast<NameId>(number);
 }
 
@@ -53,10 +53,10 @@ const NameRecord* RunTables::FindName(std::string_view name) const {
   return number ? &Names[static_cast<NameId>(*number)] : nullptr;
 }
 
-ElementId RunTables::AddElement(std::string_view name, std::uint32_t hash) {
-  if (const std::optional<ElementId> known = FindMem(name, hash)) return *known;
-  ElementNumbers.Add(hash, MemTable.Count());
-  return MemTable.Add({std::string(name), AddName(name)});
+ElementId RunTables::AddElement(const Spelling& spelling) {
+  if (const std::optional<ElementId> known = FindMem(spelling.Text, spelling.Hash)) return *known;
+  ElementNumbers.Add(spelling.Hash, MemTable.Count());
+  return MemTable.Add({std::string(spelling.Text), AddName(spelling.Text, spelling.NameHash)});
 }
 
 std::optional<ElementId> RunTables::FindMem(std::string_view name, std::uint32_t hash) const {

@@ -143,16 +143,20 @@ struct RunTables {
   }
 
   /// The number of `name` in any letter case; a new name is added.
-  NameId AddName(std::string_view name);
+  NameId AddName(std::string_view name) { return AddName(name, NameIndex::HashOf(name)); }
+  /// The same for a name whose `NameIndex::HashOf` is known.
+  NameId AddName(std::string_view name, std::uint32_t hash);
   const NameRecord* FindName(std::string_view name) const;
   const NameRecord& NameOf(ElementId element) const { return Names[MemTable[element].Identity]; }
 
   void AddObject(std::string_view name) { Names[AddName(name)].IsObject = true; }
 
   /// The element spelled exactly so; a new one is added.
-  ElementId AddElement(std::string_view name) { return AddElement(name, SpellingHash(name)); }
-  /// The same for a name whose `SpellingHash` is known.
-  ElementId AddElement(std::string_view name, std::uint32_t hash);
+  ElementId AddElement(std::string_view name) {
+    return AddElement({name, SpellingHash(name), NameIndex::HashOf(name)});
+  }
+  /// The same for a spelling whose hashes are known.
+  ElementId AddElement(const Spelling& spelling);
   std::optional<ElementId> FindMem(std::string_view name) const {
     return FindMem(name, SpellingHash(name));
   }

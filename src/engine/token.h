@@ -61,6 +61,8 @@ struct Token {
 struct Spelling {
   std::string_view Text;
   std::uint32_t Hash = 0;
+  /// Its `NameIndex::HashOf`, by which its name is known in any letter case.
+  std::uint32_t NameHash = 0;
 };
 
 /// The tokens that are still to be read. Copy it to look ahead.
