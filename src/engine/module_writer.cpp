@@ -30,10 +30,12 @@ List& ListOf(std::vector<List>& lists, Id id) {
   return lists[number];
 }
 
-/// The next place in a list that held `before` entries when the parse began.
-int NextPlace(std::vector<int>& counts, ElementId element, std::size_t before) {
+/// The next place in a list that held `before()` entries when the parse began, which is asked only
+/// the first time: the element's record lies far from those of the elements before.
+template <typename Before>
+int NextPlace(std::vector<int>& counts, ElementId element, Before before) {
   int& count = ListOf(counts, element);
-  if (count == 0) count = static_cast<int>(before) + 1;
+  if (count == 0) count = static_cast<int>(before()) + 1;
   // The counts are kept one up, so that a new entry of `counts` means none yet.
   return count++ - 1;
 }
@@ -73,13 +75,13 @@ ModuleWriter::~ModuleWriter() {
 }
 
 OccurrenceRef ModuleWriter::NumberOccurrence(ElementId element) {
-  return {element,
-          NextPlace(occurrenceCounts_, element, tables_.MemTable[element].Occurrences.size())};
+  return {element, NextPlace(occurrenceCounts_, element,
+                             [&] { return tables_.MemTable[element].Occurrences.size(); })};
 }
 
 DefinitionRef ModuleWriter::NumberDefinition(ElementId element) {
-  return {element,
-          NextPlace(definitionCounts_, element, tables_.MemTable[element].Definitions.size())};
+  return {element, NextPlace(definitionCounts_, element,
+                             [&] { return tables_.MemTable[element].Definitions.size(); })};
 }
 
 void ModuleWriter::EndModule(ScanRecords& records, ScanNumbers& numbers, std::uint32_t steps,
