@@ -144,11 +144,12 @@ std::optional<KeywordMatch> KeywordTable::Search(const TokenCursor& tokens) cons
 
 std::optional<int> KeywordTable::HeadOf(const Token& word, SpellingHeads& heads) const {
   if (!word.Hashed) return phraseHeads_.Find(word.Text);
+  // Once for each spelling, by the hash that the reader took.
   constexpr int Unknown = -2;
   constexpr int None = -1;
   if (word.Spelling >= heads.size()) heads.resize(word.Spelling + 1, Unknown);
   int& head = heads[word.Spelling];
-  if (head == Unknown) head = phraseHeads_.Find(word.Text).value_or(None);
+  if (head == Unknown) head = phraseHeads_.Find(word.Text, word.Hash).value_or(None);
   return head == None ? std::nullopt : std::optional(head);
 }
 

@@ -23,7 +23,7 @@ ModuleEntry::ModuleEntry(RunTables& tables, ModuleWriter& writer, PassTrace& tra
   // The names of new elements, and the names that the scan recorded by their texts, are looked up
   // as the lines come: their slots are fetched now, side by side.
   for (std::size_t slot = 0; slot < reading.Spellings.size(); ++slot) {
-    if (!numbers.Elements[slot]) tables.NameNumbers.Prefetch(reading.Spellings[slot].NameHash);
+    if (!numbers.Elements[slot]) tables.NameNumbers.Prefetch(reading.Spellings[slot].Hash);
   }
   for (const ScannedName& name : scan.Names) {
     if (!name.OfSlot) tables.NameNumbers.Prefetch(name.Hash);

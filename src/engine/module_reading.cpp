@@ -184,7 +184,7 @@ class Reader {
     end = static_cast<std::uint32_t>(reading_.Tokens.size());
     for (Token& token : reading_.TokensOf(begin, end)) {
       if (!IsNameOrLiteral(token.Kind)) continue;
-      token.Hash = SpellingHash(token.Text);
+      token.Hash = NameIndex::HashOf(token.Text);
       token.Spelling = reading_.SpellingOf(token.Text, token.Hash);
       token.Hashed = true;
     }
@@ -234,12 +234,12 @@ std::optional<std::uint32_t> ModuleReading::FindSpelling(std::string_view text,
 std::uint32_t ModuleReading::SpellingOf(std::string_view text, std::uint32_t hash) {
   if (const std::optional<std::uint32_t> known = FindSpelling(text, hash)) return *known;
   SpellingSlots.Add(hash, static_cast<int>(Spellings.size()));
-  Spellings.push_back({text, hash, NameIndex::HashOf(text)});
+  Spellings.push_back({text, hash});
   return static_cast<std::uint32_t>(Spellings.size() - 1);
 }
 
 std::uint32_t ModuleReading::MadeUpSpellingOf(std::string_view text) {
-  const std::uint32_t hash = SpellingHash(text);
+  const std::uint32_t hash = NameIndex::HashOf(text);
   if (const std::optional<std::uint32_t> known = FindSpelling(text, hash)) return *known;
   return SpellingOf(MadeUpTexts.emplace_back(text), hash);
 }

@@ -25,6 +25,8 @@ class NameIndex {
   static std::uint32_t HashOf(std::string_view name);
 
   std::optional<int> Find(std::string_view name) const;
+  /// The same for a name whose `HashOf` is known.
+  std::optional<int> Find(std::string_view name, std::uint32_t hash) const;
 
   /// The name's number, which is `Count()` for a name that is new.
   int Insert(std::string_view name) { return Insert(name, HashOf(name)); }
@@ -46,8 +48,6 @@ class NameIndex {
   }
 
  private:
-  std::optional<int> Find(std::string_view name, std::uint32_t hash) const;
-
   HashSlots slots_;
   std::vector<std::string_view> names_;
   TextBlocks texts_;

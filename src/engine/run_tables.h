@@ -64,11 +64,6 @@ struct LineRange {
   bool Contains(LineIndex line) const { return line >= Begin && line < End; }
 };
 
-/// The hash by which the tables know an element's spelling.
-inline std::uint32_t SpellingHash(std::string_view name) {
-  return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
-}
-
 /// Names and source text in here are 8-bit text.
 struct RunTables {
   RunOptions Options;
@@ -153,12 +148,13 @@ struct RunTables {
 
   /// The element spelled exactly so; a new one is added.
   ElementId AddElement(std::string_view name) {
-    return AddElement({name, SpellingHash(name), NameIndex::HashOf(name)});
+    return AddElement({name, NameIndex::HashOf(name)});
   }
-  /// The same for a spelling whose hashes are known.
+  /// The same for a spelling whose hash is known. The elements are found by the hash of their
+  /// names, which all spellings of a name share, and told apart by their texts.
   ElementId AddElement(const Spelling& spelling);
   std::optional<ElementId> FindMem(std::string_view name) const {
-    return FindMem(name, SpellingHash(name));
+    return FindMem(name, NameIndex::HashOf(name));
   }
   std::optional<ElementId> FindMem(std::string_view name, std::uint32_t hash) const;
   /// Adds the elements of many spellings to the end of `found` at once, so that the memory of each

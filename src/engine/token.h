@@ -46,6 +46,8 @@ struct Token {
   /// tables to look up.
   bool Hashed = false;
   KeywordRow Keyword{};
+  /// The text's `NameIndex::HashOf`, by which the keyword table, the elements and the names
+  /// are all looked up.
   std::uint32_t Hash = 0;
   /// The number of the token's text among the different texts of its module's tokens.
   std::uint32_t Spelling = 0;
@@ -60,9 +62,8 @@ struct Token {
 /// A text that tokens of a module have, and its hash.
 struct Spelling {
   std::string_view Text;
+  /// Its `NameIndex::HashOf`, which the same word in any letter case shares.
   std::uint32_t Hash = 0;
-  /// Its `NameIndex::HashOf`, by which its name is known in any letter case.
-  std::uint32_t NameHash = 0;
 };
 
 /// The tokens that are still to be read. Copy it to look ahead.

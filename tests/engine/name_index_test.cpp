@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,39 @@ TEST(NameIndex, NumbersNamesInAnyCaseAndKeepsTheirFirstSpelling) {
   EXPECT_EQ(index.Find("Owner"), std::nullopt);
   EXPECT_EQ(index.NameOf(0), "Account");
   EXPECT_EQ(index.Count(), 2);
+}
+
+TEST(NameIndex, IgnoresTheCaseOfEveryLetterWhereverItStands) {
+  // Names of every length about the eight bytes that are hashed at once, and the code page's own
+  // letters, whose capitals lie apart from the small ones: "\xE9" is é, "\x9A" is š.
+  const std::vector<std::pair<std::string, std::string>> spellings = {
+      {"a", "A"},
+      {"account", "ACCOUNT"},
+      {"accounts", "ACCOUNTS"},
+      {"accounts_", "Accounts_"},
+      {"zebra_az", "ZEBRA_AZ"},
+      {"balanceOfTheAccount", "BALANCEOFTHEACCOUNT"},
+      {"caf\xE9", "CAF\xC9"},
+      {"na\x9A"
+       "eime_\xE9t\xE9",
+       "NA\x8A"
+       "EIME_\xC9T\xC9"},
+      {"_@[`{~", "_@[`{~"},
+  };
+  NameIndex index;
+  for (const auto& [small, capitals] : spellings) {
+    EXPECT_EQ(NameIndex::HashOf(small), NameIndex::HashOf(capitals)) << small;
+    const int number = index.Insert(small);
+    EXPECT_EQ(index.Find(capitals), number) << capitals;
+  }
+  // One byte apart, wherever it is, is another name.
+  const std::string name = "abcdefghijklmnopq";
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    std::string other = name;
+    other[at] = 'z';
+    EXPECT_EQ(index.Find(other), std::nullopt) << other;
+  }
+  EXPECT_EQ(index.Find(name + "r"), std::nullopt);
 }
 
 TEST(NameIndex, KeepsEveryNameAcrossCopiesAndClearsOfTheOriginal) {
