@@ -36,12 +36,10 @@ class ImplicitUses {
     // Most programs are no component, and the definitions are many.
     const auto serves = [](const ModuleNotes& module) { return module.ServesClients; };
     if (std::ranges::none_of(notes_.Modules, serves)) return;
-    for (ElementRecord& element : tables_.MemTable) {
-      for (Definition& definition : element.Definitions) {
-        if (definition.IsPublic && notes_.Modules[tables_.ModuleOf(definition.Line)].ServesClients)
-          definition.Keep(Keeper::Clients);
-      }
-    }
+    tables_.EachDefinition([&](DefinitionRef /*ref*/, Definition& definition) {
+      if (definition.IsPublic && notes_.Modules[tables_.ModuleOf(definition.Line)].ServesClients)
+        definition.Keep(Keeper::Clients);
+    });
   }
 
   void MarkMain() {

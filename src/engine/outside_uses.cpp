@@ -22,7 +22,7 @@ class OutsideUses {
         interfaces_(tables.ModuleCount()),
         objectModules_(ObjectModules(notes)) {
     // One pass over the many definitions finds all that the marks start from.
-    EachDefinition([&](DefinitionRef ref, const Definition& definition) {
+    tables.EachDefinition([&](DefinitionRef ref, const Definition& definition) {
       if (definition.IsPublic) interfaces_[tables.ModuleOf(definition.Line)].push_back(ref);
       if (definition.Code == Code::Type && definition.Entity == Entity::Type) {
         userTypes_.push_back(ref);
@@ -177,17 +177,6 @@ class OutsideUses {
     LineIndex Line = 0;
     quilmar::Code Code = Code::Plain;
   };
-
-  template <typename Visit>
-  void EachDefinition(Visit visit) const {
-    for (int number = 0; number < tables_.MemTable.Count(); ++number) {
-      const auto element = static_cast<ElementId>(number);
-      const std::vector<Definition>& definitions = tables_.MemTable[element].Definitions;
-      for (int index = 0; index < std::ssize(definitions); ++index) {
-        visit(DefinitionRef{element, index}, definitions[index]);
-      }
-    }
-  }
 
   static bool IsAccessor(const Definition& definition) {
     return definition.Entity == Entity::PropertyGet || definition.Entity == Entity::PropertyLet ||

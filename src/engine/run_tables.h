@@ -146,6 +146,17 @@ struct RunTables {
 
   void AddObject(std::string_view name) { Names[AddName(name)].IsObject = true; }
 
+  /// Calls `visit(ref, definition)` for each definition, element by element and in each element's
+  /// order.
+  template <typename Visit>
+  void EachDefinition(Visit visit) const {
+    EachDefinitionOf(*this, visit);
+  }
+  template <typename Visit>
+  void EachDefinition(Visit visit) {
+    EachDefinitionOf(*this, visit);
+  }
+
   /// The element spelled exactly so; a new one is added.
   ElementId AddElement(std::string_view name) {
     return AddElement({name, NameIndex::HashOf(name)});
@@ -169,6 +180,26 @@ struct RunTables {
 
   /// Whether `name` is exactly the name of one of the run's modules.
   bool IsClassName(std::string_view name) const;
+
+ private:
+  template <typename Tables, typename Visit>
+  static void EachDefinitionOf(Tables& tables, Visit& visit) {
+    // Each element's definitions lie apart from its record: those a few elements on are fetched
+    // while these are visited.
+    constexpr int Ahead = 8;
+    const int count = tables.MemTable.Count();
+    for (int number = 0; number < count; ++number) {
+      if (number + Ahead < count) {
+        __builtin_prefetch(
+            tables.MemTable[static_cast<ElementId>(number + Ahead)].Definitions.data());
+      }
+      const auto element = static_cast<ElementId>(number);
+      auto& definitions = tables.MemTable[element].Definitions;
+      for (int index = 0; index < std::ssize(definitions); ++index) {
+        visit(DefinitionRef{element, index}, definitions[index]);
+      }
+    }
+  }
 };
 
 inline std::size_t Digest(std::string_view bytes) { return std::hash<std::string_view>()(bytes); }

@@ -364,36 +364,31 @@ void ValueFlow::FindHolders() {
   // Most names are of numbers and strings, whose values need no looking up.
   givers_.assign(tables_.Names.Count(), 0);
   std::size_t flat = 0;
-  for (int number = 0; number < tables_.MemTable.Count(); ++number) {
-    const auto element = static_cast<ElementId>(number);
-    const ElementRecord& record = tables_.MemTable[element];
-    std::uint8_t& flags = givers_[static_cast<std::size_t>(record.Identity)];
-    for (int index = 0; index < std::ssize(record.Definitions); ++index, ++flat) {
-      const Definition& definition = record.Definitions[index];
-      if (definition.IsPublic)
-        publics_[tables_.ModuleOf(definition.Line)].push_back({element, index});
-      // A variable that a Set statement brings into being is whatever it is given.
-      const bool holds = definition.Entity == Entity::Allocation ||
-                         (IsHolderKind(definition) && (types_.MayBeAnyObject(definition, false) ||
-                                                       types_.IsContainer(definition)));
-      if (holds) {
-        const HolderId holder = AddHolder({element, index}, definition);
-        if (definition.IsParameter && !followed[flat]) {
-          Grow(holder, any_);
-        } else if (definition.Code == Code::TypeMember) {
-          // A record is copied whole, into files, through memory and to libraries.
-          fromMemory_.push_back(holder);
-          escaping_.push_back(holder);
-        }
+  tables_.EachDefinition([&](DefinitionRef ref, const Definition& definition) {
+    std::uint8_t& flags = givers_[static_cast<std::size_t>(tables_.MemTable[ref.Element].Identity)];
+    if (definition.IsPublic) publics_[tables_.ModuleOf(definition.Line)].push_back(ref);
+    // A variable that a Set statement brings into being is whatever it is given.
+    const bool holds = definition.Entity == Entity::Allocation ||
+                       (IsHolderKind(definition) && (types_.MayBeAnyObject(definition, false) ||
+                                                     types_.IsContainer(definition)));
+    if (holds) {
+      const HolderId holder = AddHolder(ref, definition);
+      if (definition.IsParameter && !followed[flat]) {
+        Grow(holder, any_);
+      } else if (definition.Code == Code::TypeMember) {
+        // A record is copied whole, into files, through memory and to libraries.
+        fromMemory_.push_back(holder);
+        escaping_.push_back(holder);
       }
-      if (holds && definition.IsParameter) flags |= HoldsParameter;
-      // As FixedValueOf: only these can give anything.
-      const bool gives = !definition.OfPlainType &&
-                         (IsHolderKind(definition) || definition.Code == Code::Control ||
-                          definition.Code == Code::TypeMember || definition.Code == Code::External);
-      if (holds || gives) flags |= GivesObjects;
     }
-  }
+    if (holds && definition.IsParameter) flags |= HoldsParameter;
+    // As FixedValueOf: only these can give anything.
+    const bool gives = !definition.OfPlainType &&
+                       (IsHolderKind(definition) || definition.Code == Code::Control ||
+                        definition.Code == Code::TypeMember || definition.Code == Code::External);
+    if (holds || gives) flags |= GivesObjects;
+    ++flat;
+  });
   for (const RoutineNote& routine : notes_.Routines)
     routines_.emplace(Key(routine.Routine), &routine);
 }
