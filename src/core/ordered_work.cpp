@@ -79,6 +79,7 @@ void ProvideSideBySide(const ExpectedBlock& block, int workers) {
   constexpr std::size_t PagesEach = 2;
   const auto parts = static_cast<int>(
       std::clamp<std::size_t>(block.Bytes / (PagesEach * LargePageBytes), 1, workers));
+  if (parts == 1) return ProvidePart(block, 0, 1);
   OrderedWork providing(parts, workers, [&](int part, const std::atomic<bool>& /*stopped*/) {
     ProvidePart(block, part, parts);
   });

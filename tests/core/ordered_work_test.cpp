@@ -1,9 +1,11 @@
 #include "core/ordered_work.h"
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <future>
@@ -122,6 +124,37 @@ TEST(RunAside, WhatATaskHoldsGoesOnceItHasRun) {
   std::future<std::thread::id> where = gone.get_future();
   RunAside([held = std::make_shared<Watched>(gone)] {}, 4);
   EXPECT_EQ(where.wait_for(10s), std::future_status::ready);
+}
+
+TEST(ProvideSideBySide, ProvidesEveryPageOfTheBlockAndLeavesItsBytes) {
+  // An odd number of large pages, so that the parts differ in size.
+  constexpr std::size_t Pages = 7;
+  constexpr std::size_t Bytes = Pages * LargePageBytes;
+  for (const int workers : {1, 3, 8}) {
+    void* const mapped = mmap(nullptr, Bytes + LargePageBytes, PROT_READ | PROT_WRITE,
+                              MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    const auto at = reinterpret_cast<std::uintptr_t>(mapped);
+    auto* const start =
+        reinterpret_cast<std::byte*>((at + LargePageBytes - 1) / LargePageBytes * LargePageBytes);
+    if (madvise(start, 4096, MADV_POPULATE_WRITE) != 0) {
+      munmap(mapped, Bytes + LargePageBytes);
+      GTEST_SKIP() << "The system provides no pages ahead of their first write.";
+    }
+    start[4096] = std::byte{'a'};
+    start[Bytes - 1] = std::byte{'z'};
+
+    ProvideSideBySide({start, Bytes}, workers);
+    std::vector<unsigned char> resident(Bytes / 4096);
+    ASSERT_EQ(mincore(start, Bytes, resident.data()), 0);
+    std::size_t provided = 0;
+    for (const unsigned char page : resident) provided += page & 1U;
+    EXPECT_EQ(provided, resident.size()) << workers;
+    EXPECT_EQ(start[4096], std::byte{'a'});
+    EXPECT_EQ(start[Bytes - 1], std::byte{'z'});
+    EXPECT_EQ(start[Bytes / 2], std::byte{0});
+    munmap(mapped, Bytes + LargePageBytes);
+  }
 }
 
 /// Exits with 0 where work for eight threads, of which the address space holds one or two,
