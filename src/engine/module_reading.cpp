@@ -248,7 +248,8 @@ void ReadModule(const ModuleFacts& facts, const ReadingRules& rules,
                 const std::atomic<bool>& stopped, ModuleReading& reading,
                 ReadingListener& listener) {
   reading.Clear();
-  // A line of the listing has its number, a blank and a line end of two more than the file's.
+  // A line of the listing has its number of four digits or more and a blank before the file's
+  // text, and may end in a byte more than it.
   constexpr std::size_t MostAddedPerLine = 8;
   const std::size_t lines = facts.LineEnds + 2;
   reading.Lines.reserve(lines);
