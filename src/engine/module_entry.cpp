@@ -4,12 +4,11 @@
 
 namespace quilmar {
 
-ModuleEntry::ModuleEntry(RunTables& tables, ModuleWriter& writer, PassTrace& trace,
-                         ModuleIndex module, const ModuleReading& reading, const ModuleScan& scan,
-                         LineIndex start, ScanNumbers& numbers, const NameFacts& projects,
+ModuleEntry::ModuleEntry(RunTables& tables, PassTrace& trace, ModuleIndex module,
+                         const ModuleReading& reading, const ModuleScan& scan, LineIndex start,
+                         ScanNumbers& numbers, const NameFacts& projects,
                          std::vector<int>& definedProjects)
     : tables_(tables),
-      writer_(writer),
       trace_(trace),
       reading_(reading),
       scan_(scan),
@@ -29,7 +28,6 @@ ModuleEntry::ModuleEntry(RunTables& tables, ModuleWriter& writer, PassTrace& tra
     if (!name.OfSlot) tables.NameNumbers.Prefetch(name.Hash);
   }
   numbers.Occurrences.clear();
-  numbers.Occurrences.reserve(scan.Records.Occurrences.size());
   numbers.Definitions.clear();
   numbers.Definitions.reserve(scan.Records.Definitions.size());
   numbers.Names.assign(scan.Names.size(), NameId{});
@@ -38,16 +36,27 @@ ModuleEntry::ModuleEntry(RunTables& tables, ModuleWriter& writer, PassTrace& tra
 void ModuleEntry::EnterLine() {
   const ScannedLine& line = scan_.Lines[nextLine_];
   const ScanRecords& records = scan_.Records;
-  for (; nextStep_ < line.StepsEnd; ++nextStep_) {
-    const ScanStep step = records.Steps[nextStep_];
+  for (; nextEntry_ < records.EntrySteps.size(); ++nextEntry_) {
+    const std::uint32_t at = records.EntrySteps[nextEntry_];
+    if (at >= line.StepsEnd) break;
+    const ScanStep step = records.Steps[at];
     switch (step.What) {
-      case ScanStep::Kind::Occurrence: EnterOccurrence(records.Occurrences[step.Index]); break;
+      case ScanStep::Kind::Occurrence: ElementOf(records.Occurrences[step.Index].Slot); break;
       case ScanStep::Kind::Definition: EnterDefinition(records.Definitions[step.Index]); break;
       case ScanStep::Kind::Name: EnterName(scan_.Names[step.Index]); break;
       case ScanStep::Kind::Routine: EnterRoutine(scan_.Routines[step.Index]); break;
       // The writer enters the notes.
       case ScanStep::Kind::Notes: break;
     }
+  }
+  nextStep_ = std::max(nextStep_, line.StepsEnd);
+  // A report on a stop names the occurrence entered last.
+  if (line.OccurrencesEnd > occurrencesEntered_) {
+    occurrencesEntered_ = line.OccurrencesEnd;
+    const ScannedOccurrence& last = records.Occurrences[occurrencesEntered_ - 1];
+    trace_.CurElement = ElementOf(last.Slot);
+    trace_.WordStart = last.Column + 1;
+    trace_.CurCode = last.RecordedAs;
   }
   if (line.Keyword) trace_.PrevKeyword = tables_.TranslateTable[*line.Keyword].Text;
   if (line.TraceStep == ScannedLine::Step::Recorded) trace_.TraceStep = "Maindone";
@@ -63,19 +72,12 @@ ElementId ModuleEntry::ElementOf(int slot) {
   return *known;
 }
 
-void ModuleEntry::EnterOccurrence(const ScannedOccurrence& scanned) {
-  const ElementId element = ElementOf(scanned.Slot);
-  trace_.CurElement = element;
-  trace_.WordStart = scanned.Column + 1;
-  trace_.CurCode = scanned.RecordedAs;
-  trace_.TraceStep = "Maindone";
-  numbers_.Occurrences.push_back(writer_.NumberOccurrence(element));
-}
-
 void ModuleEntry::EnterDefinition(const ScannedDefinition& scanned) {
-  const ElementId element = numbers_.Occurrences[scanned.Occurrence].Element;
+  // The slot's first occurrence comes no later than the definition's, and has been entered.
+  const ElementId element = ElementOf(scan_.Records.Occurrences[scanned.Occurrence].Slot);
   const NameId name = tables_.MemTable[element].Identity;
-  numbers_.Definitions.push_back({writer_.NumberDefinition(element), name});
+  // The writer gives the definition its place in the element's list.
+  numbers_.Definitions.push_back({{element, 0}, name});
   // Whether a project's name before a dot is a prefix depends on such variables.
   const auto number = static_cast<int>(name);
   if (scanned.Reach != Reach::Type && projects_.IsProjectNumber(number) &&

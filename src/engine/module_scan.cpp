@@ -87,8 +87,10 @@ class ModuleScanner final : public ReadingListener {
 
   void EndLine() {
     recorder_.EndLine();
-    ScannedLine ended{.StepsEnd = static_cast<std::uint32_t>(scan_.Records.Steps.size()),
-                      .Keyword = keywords_.TakeLastKeyword()};
+    ScannedLine ended{
+        .StepsEnd = static_cast<std::uint32_t>(scan_.Records.Steps.size()),
+        .OccurrencesEnd = static_cast<std::uint32_t>(scan_.Records.Occurrences.size()),
+        .Keyword = keywords_.TakeLastKeyword()};
     if (trace_.TraceStep == "Maindone") ended.TraceStep = ScannedLine::Step::Recorded;
     if (trace_.TraceStep == "Proceed") ended.TraceStep = ScannedLine::Step::KeywordTaken;
     trace_.TraceStep = {};
@@ -225,6 +227,7 @@ const NameFacts::Facts* NameFacts::Find(std::string_view name) const {
 
 void ScanRecords::Clear() {
   Steps.clear();
+  EntrySteps.clear();
   Occurrences.clear();
   Definitions.clear();
   Notes.StoredValues.clear();

@@ -151,6 +151,8 @@ struct ScanStep {
 struct ScannedLine {
   enum class Step : std::uint8_t { Unchanged, Recorded, KeywordTaken };
   std::uint32_t StepsEnd = 0;
+  /// How many occurrences the module has recorded by the end of the line.
+  std::uint32_t OccurrencesEnd = 0;
   /// The keyword taken last, where the line took one.
   std::optional<KeywordRow> Keyword;
   Step TraceStep = Step::Unchanged;
@@ -174,6 +176,10 @@ struct ScanNotes {
 /// the run's thread has given everything its number.
 struct ScanRecords {
   std::vector<ScanStep> Steps;
+  /// The steps that the run's thread takes itself, by their places in `Steps`: the first
+  /// occurrence of each of the module's slots, which may be a new element, and each definition,
+  /// name and routine. The `ModuleWriter` takes all.
+  std::vector<std::uint32_t> EntrySteps;
   std::vector<ScannedOccurrence> Occurrences;
   std::vector<ScannedDefinition> Definitions;
   ScanNotes Notes;

@@ -30,16 +30,6 @@ List& ListOf(std::vector<List>& lists, Id id) {
   return lists[number];
 }
 
-/// The next place in a list that held `before()` entries when the parse began, which is asked only
-/// the first time: the element's record lies far from those of the elements before.
-template <typename Before>
-int NextPlace(std::vector<int>& counts, ElementId element, Before before) {
-  int& count = ListOf(counts, element);
-  if (count == 0) count = static_cast<int>(before()) + 1;
-  // The counts are kept one up, so that a new entry of `counts` means none yet.
-  return count++ - 1;
-}
-
 template <typename Record>
 void Join(std::vector<Record>& own, std::vector<Record>& entered) {
   if (own.empty()) {
@@ -57,6 +47,8 @@ ModuleWriter::ModuleWriter(RunTables& tables, PassNotes& notes, int workers,
   if (workers > 1) {
     writing_ = std::make_unique<OrderedWork>(
         1, workers, [this](int /*item*/, const std::atomic<bool>& /*stopped*/) { Write(); });
+    listing_ = std::make_unique<OrderedWork>(
+        1, workers, [this](int /*item*/, const std::atomic<bool>& /*stopped*/) { List(); });
   }
 }
 
@@ -66,28 +58,24 @@ ModuleWriter::~ModuleWriter() {
     if (writing_) {
       Close();
       writing_.reset();
-      // The worker may have failed, or not even started, before it was told to stop.
-      for (Batch& batch : waiting_) WriteBatch(batch);
+      listing_.reset();
+      // The workers may have failed, or not even started, before they were told to stop.
+      for (Batch& batch : unlisted_) ListBatch(batch);
+      for (Batch& batch : waiting_) {
+        WriteBatch(batch);
+        ListBatch(batch);
+      }
     }
     JoinLists();
   } catch (...) {
   }
 }
 
-OccurrenceRef ModuleWriter::NumberOccurrence(ElementId element) {
-  return {element, NextPlace(occurrenceCounts_, element,
-                             [&] { return tables_.MemTable[element].Occurrences.size(); })};
-}
-
-DefinitionRef ModuleWriter::NumberDefinition(ElementId element) {
-  return {element, NextPlace(definitionCounts_, element,
-                             [&] { return tables_.MemTable[element].Definitions.size(); })};
-}
-
 void ModuleWriter::EndModule(ScanRecords& records, ScanNumbers& numbers, std::uint32_t steps,
                              clsAnsiBuffer& listing, int lines) {
   if (!writing_) {
-    WriteModule(records, numbers, steps, listing, lines);
+    WriteModule(records, numbers, steps);
+    tables_.Listing.AppendLines(listing, lines);
     return;
   }
   ModuleRecords& module = current_.Modules.emplace_back();
@@ -109,7 +97,7 @@ void ModuleWriter::HandOver() {
   Batch next;
   {
     std::unique_lock lock(mutex_);
-    WaitFor(lock, [&] { return waiting_.size() < MostWaiting; });
+    WaitFor(lock, [&] { return waiting_.size() < MostWaiting && unlisted_.size() < MostWaiting; });
     waiting_.push_back(std::move(current_));
     if (!spare_.empty()) {
       next = std::move(spare_.back());
@@ -131,7 +119,9 @@ void ModuleWriter::Finish() {
   if (writing_) {
     Close();
     writing_->Await(0);
+    listing_->Await(0);
     writing_.reset();
+    listing_.reset();
   }
   JoinLists();
 }
@@ -165,7 +155,7 @@ void ModuleWriter::Write() {
   std::unique_lock lock(mutex_);
   while (true) {
     handedOver_.wait(lock, [&] { return !waiting_.empty() || closing_; });
-    if (waiting_.empty()) return;
+    if (waiting_.empty()) break;
     Batch batch = std::move(waiting_.front());
     waiting_.pop_front();
     lock.unlock();
@@ -173,8 +163,31 @@ void ModuleWriter::Write() {
       WriteBatch(batch);
     } catch (...) {
       lock.lock();
-      failed_ = true;
-      written_.notify_all();
+      Fail();
+      throw;
+    }
+    lock.lock();
+    unlisted_.push_back(std::move(batch));
+    recordsWritten_.notify_one();
+    written_.notify_all();
+  }
+  recordsDone_ = true;
+  recordsWritten_.notify_one();
+}
+
+void ModuleWriter::List() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    recordsWritten_.wait(lock, [&] { return !unlisted_.empty() || recordsDone_; });
+    if (unlisted_.empty()) return;
+    Batch batch = std::move(unlisted_.front());
+    unlisted_.pop_front();
+    lock.unlock();
+    try {
+      ListBatch(batch);
+    } catch (...) {
+      lock.lock();
+      Fail();
       throw;
     }
     // Only so many rooms go back; the others go here, not on the run's thread.
@@ -185,47 +198,73 @@ void ModuleWriter::Write() {
   }
 }
 
+void ModuleWriter::Fail() {
+  // Neither worker waits for the other from now on, nor the run's thread for either.
+  failed_ = true;
+  closing_ = true;
+  recordsDone_ = true;
+  handedOver_.notify_all();
+  recordsWritten_.notify_all();
+  written_.notify_all();
+}
+
 void ModuleWriter::WriteBatch(Batch& batch) {
   for (ModuleRecords& module : batch.Modules) {
-    WriteModule(module.Records, module.Numbers, module.Steps, module.Listing, module.Lines);
+    WriteModule(module.Records, module.Numbers, module.Steps);
+  }
+}
+
+void ModuleWriter::ListBatch(Batch& batch) {
+  for (ModuleRecords& module : batch.Modules) {
+    tables_.Listing.AppendLines(module.Listing, module.Lines);
     module.Listing.Clear();
   }
 }
 
 void ModuleWriter::WriteModule(const ScanRecords& records, ScanNumbers& numbers,
-                               std::uint32_t steps, const clsAnsiBuffer& listing, int lines) {
-  numbers.MembersBefore = static_cast<int>(notes_.Members.size());
-  std::uint32_t entered[NoteListCount] = {};
+                               std::uint32_t steps) {
+  // Each occurrence and definition takes the next place in its element's list, in the order of
+  // the steps; the notes, which refer to them, follow once all have their places.
+  numbers.Occurrences.resize(records.Occurrences.size());
   for (std::uint32_t at = 0; at < steps; ++at) {
     const ScanStep step = records.Steps[at];
     switch (step.What) {
       case ScanStep::Kind::Occurrence: {
-        Occurrence occurrence = records.Occurrences[step.Index].Value;
+        const ScannedOccurrence& scanned = records.Occurrences[step.Index];
+        const ElementId element = numbers.Element(static_cast<ElementId>(scanned.Slot));
+        std::vector<Occurrence>& list = ListOf(occurrences_, element);
+        numbers.Occurrences[step.Index] = {element, static_cast<int>(list.size())};
+        Occurrence& occurrence = list.emplace_back(scanned.Value);
         occurrence.Line = numbers.Line(occurrence.Line);
         occurrence.Usage = numbers.Usage(occurrence.Usage);
-        ListOf(occurrences_, numbers.Occurrences[step.Index].Element).push_back(occurrence);
         break;
       }
       case ScanStep::Kind::Definition:
         EnterDefinition(records.Definitions[step.Index], numbers.Definitions[step.Index], numbers);
         break;
       case ScanStep::Kind::Notes:
-        EnterNotes(records, numbers, step.List, step.Index, entered[static_cast<int>(step.List)]);
-        break;
       case ScanStep::Kind::Name:
       case ScanStep::Kind::Routine: break;
     }
   }
-  tables_.Listing.AppendLines(listing, lines);
+  numbers.MembersBefore = static_cast<int>(notes_.Members.size());
+  std::uint32_t entered[NoteListCount] = {};
+  for (std::uint32_t at = 0; at < steps; ++at) {
+    const ScanStep step = records.Steps[at];
+    if (step.What == ScanStep::Kind::Notes) {
+      EnterNotes(records, numbers, step.List, step.Index, entered[static_cast<int>(step.List)]);
+    }
+  }
 }
 
 void ModuleWriter::EnterDefinition(const ScannedDefinition& scanned,
-                                   const ScanNumbers::NamedDefinition& ref,
-                                   const ScanNumbers& numbers) {
+                                   ScanNumbers::NamedDefinition& ref, const ScanNumbers& numbers) {
   Definition definition = scanned.Value;
   definition.Line = numbers.Line(definition.Line);
   definition.TypeName = numbers.Name(definition.TypeName);
-  ListOf(definitions_, ref.Ref.Element).push_back(definition);
+  std::vector<Definition>& list = ListOf(definitions_, ref.Ref.Element);
+  ref.Ref.Index = static_cast<int>(list.size());
+  list.push_back(definition);
   NameLists& name = ListOf(names_, ref.Name);
   switch (scanned.Reach) {
     case Reach::Routine: name.InRoutines.push_back(ref.Ref); break;
@@ -346,6 +385,7 @@ void ModuleWriter::WaitFor(std::unique_lock<std::mutex>& lock, Done done) {
   if (!failed_) return;
   lock.unlock();
   writing_->Await(0);
+  listing_->Await(0);
   lock.lock();
 }
 

@@ -17,11 +17,12 @@ namespace quilmar {
 
 /// Each occurrence and definition goes to the end of its element's list, and those lists lie all
 /// over memory; so do the lists of the notes, and the listing takes as many bytes as the source.
-/// The run's thread only gives each occurrence and definition its place, which it knows at once,
-/// and with more than one worker, once a few modules are done, a worker enters the modules'
-/// records into lists of its own, their notes into the run's and their lines into the listing,
-/// while the next modules are parsed. The lists by element and by name join the tables' own when
-/// the parse is over.
+/// The run's thread only numbers the elements and names, and with more than one worker, once a few
+/// modules are done, a worker gives each occurrence and definition its place and enters the
+/// modules' records into lists of its own, their notes into the run's and their lines into the
+/// listing, while the next modules are parsed. The lists by element and by name join the tables'
+/// own when the parse is over: until then the tables' lists are empty, so that an entry's place in
+/// the worker's list is its place in the tables'.
 ///
 /// While the parse goes on, the run's thread reads neither the notes nor the listing, nor the
 /// occurrences and definitions that it has numbered; the tables are complete once `Finish` has
@@ -34,10 +35,6 @@ class ModuleWriter {
   ModuleWriter(const ModuleWriter&) = delete;
   ModuleWriter& operator=(const ModuleWriter&) = delete;
   ~ModuleWriter();
-
-  /// The place of `element`'s next occurrence, and of its next definition.
-  OccurrenceRef NumberOccurrence(ElementId element);
-  DefinitionRef NumberDefinition(ElementId element);
 
   /// Ends the module: the first `steps` of its records, which `numbers` number, and the first
   /// `lines` lines of `listing` go with the next batch. The writer takes the three, and may leave
@@ -71,12 +68,18 @@ class ModuleWriter {
 
   /// Hands what has been recorded since the last batch over to the worker.
   void HandOver();
+  /// The first worker's loop: it enters the batches' records, and hands them on.
   void Write();
+  /// The second worker's loop: it adds the batches' lines to the listing, once the first is done
+  /// with them, and gives their room back.
+  void List();
+  /// Under the lock: a worker has failed.
+  void Fail();
   void WriteBatch(Batch& batch);
-  /// Enters the first `steps` of a module's records and the first `lines` of `listing`.
-  void WriteModule(const ScanRecords& records, ScanNumbers& numbers, std::uint32_t steps,
-                   const clsAnsiBuffer& listing, int lines);
-  void EnterDefinition(const ScannedDefinition& scanned, const ScanNumbers::NamedDefinition& ref,
+  void ListBatch(Batch& batch);
+  /// Enters the first `steps` of a module's records.
+  void WriteModule(const ScanRecords& records, ScanNumbers& numbers, std::uint32_t steps);
+  void EnterDefinition(const ScannedDefinition& scanned, ScanNumbers::NamedDefinition& ref,
                        const ScanNumbers& numbers);
   /// Enters the entries of `list` up to `count`, of which `entered` are in already.
   void EnterNotes(const ScanRecords& records, const ScanNumbers& numbers, NoteList list,
@@ -93,9 +96,6 @@ class ModuleWriter {
   RunTables& tables_;
   PassNotes& notes_;
   const std::size_t sourceBytes_;
-  /// For each element that has been recorded, the size of its lists once all is entered.
-  std::vector<int> occurrenceCounts_;
-  std::vector<int> definitionCounts_;
   /// The worker's lists, by element and by name. The worker keeps out of the tables, whose names
   /// the run's thread reads all the time: writing there would take their memory away from it.
   std::vector<std::vector<Occurrence>> occurrences_;
@@ -108,16 +108,22 @@ class ModuleWriter {
 
   std::mutex mutex_;
   std::condition_variable handedOver_;
+  std::condition_variable recordsWritten_;
   std::condition_variable written_;
   // Guarded by `mutex_`.
   std::deque<Batch> waiting_;
+  /// Batches whose records are in, whose lines are still to go to the listing.
+  std::deque<Batch> unlisted_;
+  bool recordsDone_ = false;
   /// Batches that have been entered, kept for their room.
   std::vector<Batch> spare_;
   bool closing_ = false;
   bool failed_ = false;
 
-  /// The worker that enters the batches; none when there is only one worker.
+  /// The workers that enter the batches' records, and their lines; none when there is only one
+  /// worker.
   std::unique_ptr<OrderedWork> writing_;
+  std::unique_ptr<OrderedWork> listing_;
 };
 
 }  // namespace quilmar

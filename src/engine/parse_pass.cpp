@@ -113,7 +113,7 @@ class ParsePass {
     RescanWhereNeeded(module);
     ModuleScan& scan = ScanOf(module);
     ModuleReading& reading = ReadingOf(module);
-    ModuleEntry entry(tables_, writer_, trace_, module, reading, scan, listed_, numbers_, names_,
+    ModuleEntry entry(tables_, trace_, module, reading, scan, listed_, numbers_, names_,
                       definedProjects_);
     ModuleParser parser(reading, text.size(), listed_, tables_, notes_, trace_, services_.User,
                         entry);

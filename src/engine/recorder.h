@@ -87,7 +87,9 @@ class Recorder {
  private:
   int SlotOf(const Token& word);
   void Step(ScanStep::Kind kind, std::size_t index) {
-    scan_.Records.Steps.push_back({.What = kind, .Index = static_cast<std::uint32_t>(index)});
+    ScanRecords& records = scan_.Records;
+    records.EntrySteps.push_back(static_cast<std::uint32_t>(records.Steps.size()));
+    records.Steps.push_back({.What = kind, .Index = static_cast<std::uint32_t>(index)});
   }
 
   const ScanRules& rules_;
@@ -95,6 +97,8 @@ class Recorder {
   PassTrace& trace_;
   ModuleReading& reading_;
   const ModuleNotes& module_;
+  /// Whether the module has recorded an occurrence of each slot yet.
+  std::vector<bool> slotsMet_;
   /// The project names that modules before this one, or this one so far, define.
   std::vector<int> definedProjectNames_;
   /// The kind of the routine being read; its name is in the trace.

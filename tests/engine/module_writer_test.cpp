@@ -45,12 +45,11 @@ void Module(ModuleWriter& writer, RunTables& tables, const std::vector<ElementId
     records.Occurrences.push_back({.Slot = static_cast<int>(at), .Value = {.Line = line}});
     records.Steps.push_back(
         {.What = ScanStep::Kind::Occurrence, .Index = static_cast<std::uint32_t>(at)});
-    numbers.Occurrences.push_back(writer.NumberOccurrence(elements[at]));
+    numbers.Elements.emplace_back(elements[at]);
     if (at == 0) {
       records.Definitions.push_back({.Occurrence = 0, .Reach = Reach::Module});
       records.Steps.push_back({.What = ScanStep::Kind::Definition});
-      numbers.Definitions.push_back(
-          {writer.NumberDefinition(elements[0]), tables.MemTable[elements[0]].Identity});
+      numbers.Definitions.push_back({{elements[0], 0}, tables.MemTable[elements[0]].Identity});
     }
     if (at == 1) {
       records.KeywordUses.push_back({.Line = 1});
