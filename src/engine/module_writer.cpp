@@ -150,52 +150,55 @@ void ModuleWriter::JoinLists() {
   names_ = {};
 }
 
-void ModuleWriter::Write() {
-  ExpectWorkerAllocations(sourceBytes_ * ListBytesPerSourceByte);
-  std::unique_lock lock(mutex_);
+template <typename Work, typename PassOn>
+void ModuleWriter::TakeBatches(std::unique_lock<std::mutex>& lock, std::condition_variable& ready,
+                               std::deque<Batch>& queue, const bool& ended, Work work,
+                               PassOn passOn) {
   while (true) {
-    handedOver_.wait(lock, [&] { return !waiting_.empty() || closing_; });
-    if (waiting_.empty()) break;
-    Batch batch = std::move(waiting_.front());
-    waiting_.pop_front();
+    ready.wait(lock, [&] { return !queue.empty() || ended; });
+    if (queue.empty()) return;
+    Batch batch = std::move(queue.front());
+    queue.pop_front();
     lock.unlock();
     try {
-      WriteBatch(batch);
+      work(batch);
     } catch (...) {
       lock.lock();
       Fail();
       throw;
     }
     lock.lock();
-    unlisted_.push_back(std::move(batch));
-    recordsWritten_.notify_one();
-    written_.notify_all();
+    passOn(std::move(batch));
   }
+}
+
+void ModuleWriter::Write() {
+  ExpectWorkerAllocations(sourceBytes_ * ListBytesPerSourceByte);
+  std::unique_lock lock(mutex_);
+  TakeBatches(
+      lock, handedOver_, waiting_, closing_, [this](Batch& batch) { WriteBatch(batch); },
+      [this](Batch&& batch) {
+        unlisted_.push_back(std::move(batch));
+        recordsWritten_.notify_one();
+        written_.notify_all();
+      });
   recordsDone_ = true;
   recordsWritten_.notify_one();
 }
 
 void ModuleWriter::List() {
   std::unique_lock lock(mutex_);
-  while (true) {
-    recordsWritten_.wait(lock, [&] { return !unlisted_.empty() || recordsDone_; });
-    if (unlisted_.empty()) return;
-    Batch batch = std::move(unlisted_.front());
-    unlisted_.pop_front();
-    lock.unlock();
-    try {
-      ListBatch(batch);
-    } catch (...) {
-      lock.lock();
-      Fail();
-      throw;
-    }
-    // Only so many rooms go back; the others go here, not on the run's thread.
-    while (batch.Modules.size() > MostKept) batch.Modules.pop_back();
-    lock.lock();
-    spare_.push_back(std::move(batch));
-    written_.notify_all();
-  }
+  TakeBatches(
+      lock, recordsWritten_, unlisted_, recordsDone_,
+      [this](Batch& batch) {
+        ListBatch(batch);
+        // Only so many rooms go back; the others go here, not on the run's thread.
+        while (batch.Modules.size() > MostKept) batch.Modules.pop_back();
+      },
+      [this](Batch&& batch) {
+        spare_.push_back(std::move(batch));
+        written_.notify_all();
+      });
 }
 
 void ModuleWriter::Fail() {

@@ -73,6 +73,12 @@ class ModuleWriter {
   /// The second worker's loop: it adds the batches' lines to the listing, once the first is done
   /// with them, and gives their room back.
   void List();
+  /// Under `lock`, takes the batches of `queue` in turn, as `ready` tells of them, until it is
+  /// empty and `ended` is set: does `work` on each without the lock, and `passOn` under it. A
+  /// failure of `work` fails the writer and goes on to the caller.
+  template <typename Work, typename PassOn>
+  void TakeBatches(std::unique_lock<std::mutex>& lock, std::condition_variable& ready,
+                   std::deque<Batch>& queue, const bool& ended, Work work, PassOn passOn);
   /// Under the lock: a worker has failed.
   void Fail();
   void WriteBatch(Batch& batch);
