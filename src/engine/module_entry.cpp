@@ -49,11 +49,9 @@ void ModuleEntry::EnterLine() {
       case ScanStep::Kind::Notes: break;
     }
   }
-  nextStep_ = std::max(nextStep_, line.StepsEnd);
   // A report on a stop names the occurrence entered last.
-  if (line.OccurrencesEnd > occurrencesEntered_) {
-    occurrencesEntered_ = line.OccurrencesEnd;
-    const ScannedOccurrence& last = records.Occurrences[occurrencesEntered_ - 1];
+  if (line.OccurrencesEnd > LastEntered().OccurrencesEnd) {
+    const ScannedOccurrence& last = records.Occurrences[line.OccurrencesEnd - 1];
     trace_.CurElement = ElementOf(last.Slot);
     trace_.WordStart = last.Column + 1;
     trace_.CurCode = last.RecordedAs;

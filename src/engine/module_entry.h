@@ -29,9 +29,13 @@ class ModuleEntry {
   void EnterLine();
 
   /// The steps entered so far.
-  std::uint32_t StepsEntered() const { return nextStep_; }
+  std::uint32_t StepsEntered() const { return LastEntered().StepsEnd; }
 
  private:
+  /// The entry of `Lines` entered last, or none yet.
+  ScannedLine LastEntered() const {
+    return nextLine_ == 0 ? ScannedLine{} : scan_.Lines[nextLine_ - 1];
+  }
   ElementId ElementOf(int slot);
   void EnterDefinition(const ScannedDefinition& scanned);
   void EnterName(const ScannedName& scanned);
@@ -46,8 +50,6 @@ class ModuleEntry {
   std::vector<int>& definedProjects_;
   std::size_t nextLine_ = 0;
   std::size_t nextEntry_ = 0;
-  std::uint32_t nextStep_ = 0;
-  std::uint32_t occurrencesEntered_ = 0;
 };
 
 }  // namespace quilmar
