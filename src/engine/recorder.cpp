@@ -34,16 +34,10 @@ OccurrenceRef Recorder::Mainline(const Token& word, Code code, Use use) {
                                        .RecordedAs = code,
                                        .Value = {word.Line, use.Usage, code, use.Role}});
   // Only a slot's first occurrence in the module is for the run's thread to take.
-  ScanRecords& records = scan_.Records;
   const auto at = static_cast<std::size_t>(slot);
   if (at >= slotsMet_.size()) slotsMet_.resize(at + 1, false);
-  if (slotsMet_[at]) {
-    records.Steps.push_back(
-        {.What = ScanStep::Kind::Occurrence, .Index = static_cast<std::uint32_t>(index)});
-  } else {
-    slotsMet_[at] = true;
-    Step(ScanStep::Kind::Occurrence, index);
-  }
+  Step(ScanStep::Kind::Occurrence, index, !slotsMet_[at]);
+  slotsMet_[at] = true;
   trace_.TraceStep = "Maindone";
   return {static_cast<ElementId>(slot), index};
 }

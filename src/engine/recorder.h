@@ -86,9 +86,10 @@ class Recorder {
 
  private:
   int SlotOf(const Token& word);
-  void Step(ScanStep::Kind kind, std::size_t index) {
+  /// Adds a step, which the run's thread takes itself where `entered`.
+  void Step(ScanStep::Kind kind, std::size_t index, bool entered = true) {
     ScanRecords& records = scan_.Records;
-    records.EntrySteps.push_back(static_cast<std::uint32_t>(records.Steps.size()));
+    if (entered) records.EntrySteps.push_back(static_cast<std::uint32_t>(records.Steps.size()));
     records.Steps.push_back({.What = kind, .Index = static_cast<std::uint32_t>(index)});
   }
 
