@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ansi_buffer.h"
+#include "core/apart.h"
 #include "engine/conditions.h"
 #include "engine/hash_slots.h"
 #include "engine/keyword_table.h"
@@ -90,7 +91,7 @@ struct ModuleFacts {
 /// The lines of one module, with their kinds under #If, and the tokens of the logical line that
 /// was read last. The tokens' lines count the module's listed lines from 0, and point into the
 /// module's text or into `JoinedLiterals`.
-struct ModuleReading {
+struct alignas(ThreadApart) ModuleReading {
   std::vector<ReadLine> Lines;
   /// Only as long as the `ReadingListener` is told of their line.
   std::vector<Token> Tokens;

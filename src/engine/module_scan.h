@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/apart.h"
 #include "engine/element.h"
 #include "engine/keyword_table.h"
 #include "engine/module_reading.h"
@@ -193,7 +194,7 @@ struct ScanRecords {
   void Clear();
 };
 
-struct ModuleScan {
+struct alignas(ThreadApart) ModuleScan {
   ScanRecords Records;
   /// For the start of the module, each of the reading's lines, and the end of the module.
   std::vector<ScannedLine> Lines;
