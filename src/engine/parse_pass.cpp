@@ -25,11 +25,12 @@ namespace {
 constexpr int LinesBetweenChecks = 100;
 /// Each reader reads and scans a file, which takes several times as long as the run's thread takes
 /// to enter the scan; beyond this many, the readers only slow one another down.
-constexpr int MostReaders = 8;
+constexpr int MostReaders = 12;
 /// How far the readers may run ahead of the parse: enough that a long file is mostly read by the
 /// time the parse has taken the short ones before it, and few enough that the readings of the
-/// files to come take little memory.
-constexpr int FilesAheadPerReader = 3;
+/// files to come take little memory. More readers, each fewer files ahead, serve the parse sooner
+/// for the same memory.
+constexpr int FilesAheadPerReader = 2;
 /// While the parse waits for a file's scan, the user can still stop it.
 constexpr std::chrono::milliseconds WaitBetweenPolls{5};
 
