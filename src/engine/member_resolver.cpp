@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <ranges>
 #include <unordered_map>
 
@@ -119,11 +120,13 @@ StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
     EnterLinks(starts[group], found[group]);
     found[group] = {};  // Assigning gives the room back.
   }
-  ValueFlow flow(tables_, notes_, links_, candidates_, workers_);
-  const StopRequest stop = flow.Run(poll);
+  auto flow = std::make_unique<ValueFlow>(tables_, notes_, links_, candidates_, workers_);
+  const StopRequest stop = flow->Run(poll);
   for (int use = 0; use < std::ssize(links_); ++use) {
-    if (links_[use].Late) LinkLate(use, flow);
+    if (links_[use].Late) LinkLate(use, *flow);
   }
+  // Its many sets are let go while the run goes on; it reads nothing as it goes.
+  LetGoAside(std::move(flow), workers_);
   return stop;
 }
 
