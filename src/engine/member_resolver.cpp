@@ -99,27 +99,38 @@ std::vector<int> MemberResolver::GroupStarts() const {
 StopRequest MemberResolver::FixMethods(const StopCheck& poll) {
   const ObjectTypes types(tables_);
   const std::vector<ModuleIndex> objectModules = ObjectModules(notes_);
-  links_.reserve(notes_.Members.size());
-  // The workers only look up; the run's thread enters what they found, in the uses' order. What
-  // it enters meanwhile, the codes and contexts of earlier members and the marks of fields, is
-  // read by no lookup.
+  // Each group's lookups fill in the links of its own uses.
+  links_.resize(notes_.Members.size());
+  // The workers only look up; the run's thread numbers the qualified references that they found,
+  // in the uses' order, and once all are looked up, the workers enter the uses' codes and marks.
+  // What the run's thread enters meanwhile is read by no lookup.
   const std::vector<int> starts = GroupStarts();
   const auto groups = static_cast<int>(starts.size());
+  const int groupWorkers = groups > 1 ? workers_ : 1;
   std::vector<LinkGroup> found(groups);
-  // A single run is looked up on this thread: no other could start it sooner.
-  OrderedWork work(
-      groups, groups > 1 ? workers_ : 1,
-      [&](int group, const std::atomic<bool>& /*stopped*/) {
-        const int end =
-            group + 1 < groups ? starts[group + 1] : static_cast<int>(notes_.Members.size());
-        FindLinks(starts[group], end, types, objectModules, found[group]);
-      },
-      2 * workers_);
-  for (int group = 0; group < groups; ++group) {
-    work.Await(group);
-    EnterLinks(starts[group], found[group]);
-    found[group] = {};  // Assigning gives the room back.
+  {
+    // A single run is looked up on this thread: no other could start it sooner.
+    OrderedWork work(
+        groups, groupWorkers,
+        [&](int group, const std::atomic<bool>& /*stopped*/) {
+          const int end =
+              group + 1 < groups ? starts[group + 1] : static_cast<int>(notes_.Members.size());
+          found[group].Links = std::span(links_).subspan(starts[group], end - starts[group]);
+          FindLinks(starts[group], end, types, objectModules, found[group]);
+        },
+        2 * workers_);
+    for (int group = 0; group < groups; ++group) {
+      work.Await(group);
+      EnterClassRefs(found[group]);
+    }
   }
+  // A group's uses are entered by a worker that reads what the group found from its own memory,
+  // and gives the group's room back.
+  OrderedWork entering(groups, groupWorkers, [&](int group, const std::atomic<bool>& /*stopped*/) {
+    EnterLinks(found[group]);
+    found[group] = {};
+  });
+  for (int group = 0; group < groups; ++group) entering.Await(group);
   auto flow = std::make_unique<ValueFlow>(tables_, notes_, links_, candidates_, workers_);
   const StopRequest stop = flow->Run(poll);
   for (int use = 0; use < std::ssize(links_); ++use) {
@@ -144,7 +155,7 @@ void MemberResolver::FindLinks(int begin, int end, const ObjectTypes& types,
     owners.Modules.clear();
     owners.Unknown = false;
     owners.GivesAnyControl = false;
-    MemberLink link;
+    MemberLink& link = group.Links[use - begin];
     FindOwners(member, types, group, lookups, owners, link);
     if (member.Indexed) AddOwnersOfItems(lookups, owners);
     link.Late = owners.Unknown && !owners.Type && owners.Modules.empty();
@@ -167,25 +178,25 @@ void MemberResolver::FindLinks(int begin, int end, const ObjectTypes& types,
     }
     // What Controls.Add gives is some control.
     group.Late.push_back(link.Late || owners.GivesAnyControl);
-    group.Links.push_back(std::move(link));
   }
 }
 
-void MemberResolver::EnterLinks(int begin, LinkGroup& group) {
-  const auto base = static_cast<std::uint32_t>(candidates_.size());
+void MemberResolver::EnterClassRefs(LinkGroup& group) {
+  group.CandidatesBefore = static_cast<std::uint32_t>(candidates_.size());
   candidates_.insert(candidates_.end(), group.Candidates.begin(), group.Candidates.end());
   // The groups come in the uses' order, so the records and their entries do too.
-  std::vector<ClassRefId> classRefs;
-  classRefs.reserve(group.ClassRefs.size());
+  group.ClassRefIds.reserve(group.ClassRefs.size());
   for (const ClassRefUses& uses : group.ClassRefs) {
     const ClassRefId id = ClassRefOf(uses.Module, uses.Member);
     std::vector<OccurrenceRef>& entries = tables_.ClassRefs[id].Entries;
     entries.insert(entries.end(), uses.Uses.begin(), uses.Uses.end());
-    classRefs.push_back(id);
+    group.ClassRefIds.push_back(id);
   }
+}
+
+void MemberResolver::EnterLinks(LinkGroup& group) const {
   for (std::size_t at = 0; at < group.Links.size(); ++at) {
-    const OccurrenceRef member = notes_.Members[begin + static_cast<int>(at)].Member;
-    Occurrence& occurrence = tables_[member];
+    Occurrence& occurrence = tables_[notes_.Members[group.Begin + static_cast<int>(at)].Member];
     const LinkEntry& entry = group.Entries[at];
     if (entry.Field) {
       occurrence.Code = entry.Field->ReferenceCode(tables_);
@@ -193,11 +204,10 @@ void MemberResolver::EnterLinks(int begin, LinkGroup& group) {
     }
     if (entry.ClassRef >= 0) {
       occurrence.Code = Code::ClassLink;
-      occurrence.Usage = Context::Link(classRefs[entry.ClassRef]);
+      occurrence.Usage = Context::Link(group.ClassRefIds[entry.ClassRef]);
     }
     MemberLink& link = group.Links[at];
-    if (link.Late) link.FirstCandidate += base;
-    links_.push_back(std::move(link));
+    if (link.Late) link.FirstCandidate += group.CandidatesBefore;
   }
 }
 

@@ -86,10 +86,12 @@ class MemberResolver {
     std::vector<OccurrenceRef> Uses;
   };
   /// What the lookups of a run of uses found, from `Begin` on. A use's qualifier is always in its
-  /// own group. The links' candidates are counted from the group's own first one.
+  /// own group. The links' candidates are counted from the group's own first one until the links
+  /// are entered.
   struct LinkGroup {
     int Begin = 0;
-    std::vector<MemberLink> Links;
+    /// The uses' own entries of the resolver's links, which the lookups fill in.
+    std::span<MemberLink> Links;
     /// Whether each was bound late, so that what it gives is not known either.
     std::vector<bool> Late;
     std::vector<LinkEntry> Entries;
@@ -97,15 +99,24 @@ class MemberResolver {
     std::vector<MemberCandidate> Candidates;
     /// Each module and member that the uses reach once, in the order in which they first do.
     std::vector<ClassRefUses> ClassRefs;
+    /// Where the group's candidates stand among all, and the run's number of each of its
+    /// `ClassRefs`, once the run's thread has counted them.
+    std::uint32_t CandidatesBefore = 0;
+    std::vector<ClassRefId> ClassRefIds;
   };
 
   /// Where groups of uses may begin, about so many uses apart.
   std::vector<int> GroupStarts() const;
-  /// Looks up the links of the uses from `begin` below `end`. It only reads the tables.
+  /// Looks up the links of the uses from `begin` below `end` into the group's `Links`. It only
+  /// reads the tables.
   void FindLinks(int begin, int end, const ObjectTypes& types,
                  std::span<const ModuleIndex> objectModules, LinkGroup& group) const;
-  /// Enters what a group's lookups found in the tables, and adds its links to the others.
-  void EnterLinks(int begin, LinkGroup& group);
+  /// Adds a group's candidates to all and its qualified references to the tables', in the
+  /// groups' order.
+  void EnterClassRefs(LinkGroup& group);
+  /// Gives the group's uses their codes and contexts and marks the fields that they denote, and
+  /// counts its links' candidates among all. It writes only what belongs to the group's uses.
+  void EnterLinks(LinkGroup& group) const;
   void FindOwners(const MemberUse& use, const ObjectTypes& types, const LinkGroup& group,
                   Lookups& lookups, Owners& owners, MemberLink& link) const;
   void AddOwnersOf(DefinitionRef qualifier, Lookups& lookups, Owners& owners) const;
