@@ -165,7 +165,12 @@ void MemberResolver::FindLinks(int begin, int end, const ObjectTypes& types,
       const ModuleIndex owner = group.Modules[module];
       const auto [place, isNew] = classRefs.try_emplace(KeyOf(owner, member.Member.Element),
                                                         static_cast<int>(group.ClassRefs.size()));
-      if (isNew) group.ClassRefs.push_back({.Module = owner, .Member = member.Member.Element});
+      if (isNew) {
+        group.ClassRefs.push_back({.Module = owner,
+                                   .Member = member.Member.Element,
+                                   .Text = tables_.ClassNames[owner] + "." +
+                                           tables_.MemTable[member.Member.Element].Name});
+      }
       group.ClassRefs[place->second].Uses.push_back(member.Member);
       entry.ClassRef = place->second;
     }
@@ -186,8 +191,13 @@ void MemberResolver::EnterClassRefs(LinkGroup& group) {
   candidates_.insert(candidates_.end(), group.Candidates.begin(), group.Candidates.end());
   // The groups come in the uses' order, so the records and their entries do too.
   group.ClassRefIds.reserve(group.ClassRefs.size());
-  for (const ClassRefUses& uses : group.ClassRefs) {
-    const ClassRefId id = ClassRefOf(uses.Module, uses.Member);
+  // The uses' lists lie apart: those a few references on are fetched meanwhile.
+  constexpr std::size_t Ahead = 4;
+  for (std::size_t at = 0; at < group.ClassRefs.size(); ++at) {
+    if (at + Ahead < group.ClassRefs.size())
+      __builtin_prefetch(group.ClassRefs[at + Ahead].Uses.data());
+    ClassRefUses& uses = group.ClassRefs[at];
+    const ClassRefId id = ClassRefOf(uses);
     std::vector<OccurrenceRef>& entries = tables_.ClassRefs[id].Entries;
     entries.insert(entries.end(), uses.Uses.begin(), uses.Uses.end());
     group.ClassRefIds.push_back(id);
@@ -364,12 +374,10 @@ void MemberResolver::LinkLate(int use, const ValueFlow& flow) {
   }
 }
 
-ClassRefId MemberResolver::ClassRefOf(ModuleIndex module, ElementId member) {
-  const auto [entry, isNew] = classRefIndex_.try_emplace(KeyOf(module, member));
-  if (isNew) {
-    std::string text = tables_.ClassNames[module] + "." + tables_.MemTable[member].Name;
-    entry->second = tables_.ClassRefs.Add({.Text = std::move(text), .Module = module});
-  }
+ClassRefId MemberResolver::ClassRefOf(ClassRefUses& uses) {
+  const auto [entry, isNew] = classRefIndex_.try_emplace(KeyOf(uses.Module, uses.Member));
+  if (isNew)
+    entry->second = tables_.ClassRefs.Add({.Text = std::move(uses.Text), .Module = uses.Module});
   return entry->second;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -79,11 +80,13 @@ class MemberResolver {
     /// The last of those among the group's `ClassRefs`, which the use's context names.
     int ClassRef = -1;
   };
-  /// The uses of a group that reach one member through one module, in their order.
+  /// The uses of a group that reach one member through one module, in their order, and the text
+  /// of the qualified reference that they make: the module's class and the member, dotted.
   struct ClassRefUses {
     ModuleIndex Module = 0;
     ElementId Member{};
     std::vector<OccurrenceRef> Uses;
+    std::string Text;
   };
   /// What the lookups of a run of uses found, from `Begin` on. A use's qualifier is always in its
   /// own group. The links' candidates are counted from the group's own first one until the links
@@ -127,8 +130,8 @@ class MemberResolver {
   void AddCandidates(OccurrenceRef member, std::span<const ModuleIndex> objectModules,
                      Lookups& lookups, std::vector<MemberCandidate>& candidates) const;
   void LinkLate(int use, const ValueFlow& flow);
-  /// The qualified reference to `member` through `module`, which is added where it is new.
-  ClassRefId ClassRefOf(ModuleIndex module, ElementId member);
+  /// The qualified reference that the uses make, which is added, with their text, where it is new.
+  ClassRefId ClassRefOf(ClassRefUses& uses);
 
   RunTables& tables_;
   const PassNotes& notes_;
