@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <unordered_set>
 
 #include "core/ordered_work.h"
@@ -20,6 +21,8 @@ constexpr int StepsBetweenPolls = 2048;
 /// together, on one worker.
 constexpr std::size_t NotesPerGroup = 1024;
 constexpr std::size_t UsesPerGroup = 2048;
+/// The definitions of so many elements are looked at together, on one worker.
+constexpr int ElementsPerRun = 2048;
 
 std::uint64_t Key(ElementId element, int index) {
   return static_cast<std::uint64_t>(element) << 32 | static_cast<std::uint32_t>(index);
@@ -363,37 +366,79 @@ void ValueFlow::FindHolders() {
   }
   // Most names are of numbers and strings, whose values need no looking up.
   givers_.assign(tables_.Names.Count(), 0);
-  std::size_t flat = 0;
-  tables_.EachDefinition([&](DefinitionRef ref, const Definition& definition) {
-    std::uint8_t& flags = givers_[static_cast<std::size_t>(tables_.MemTable[ref.Element].Identity)];
-    if (definition.IsPublic) publics_[tables_.ModuleOf(definition.Line)].push_back(ref);
-    // A variable that a Set statement brings into being is whatever it is given.
-    const bool holds = definition.Entity == Entity::Allocation ||
-                       (IsHolderKind(definition) && (types_.MayBeAnyObject(definition, false) ||
-                                                     types_.IsContainer(definition)));
-    if (holds) {
-      const HolderId holder = AddHolder(ref, definition);
-      if (definition.IsParameter && !followed[flat]) {
-        Grow(holder, any_);
-      } else if (definition.Code == Code::TypeMember) {
-        // A record is copied whole, into files, through memory and to libraries.
-        fromMemory_.push_back(holder);
-        escaping_.push_back(holder);
+  // The workers look at the definitions of a run of elements each; the holders are numbered here,
+  // in the definitions' order.
+  const int elements = tables_.MemTable.Count();
+  const int runs = (elements + ElementsPerRun - 1) / ElementsPerRun;
+  std::vector<DefinitionRun> found(runs);
+  OrderedWork work(runs, workers_, [&](int run, const std::atomic<bool>& /*stopped*/) {
+    FindHoldersOf(run * ElementsPerRun, std::min(elements, (run + 1) * ElementsPerRun), followed,
+                  found[run]);
+  });
+  for (int run = 0; run < runs; ++run) {
+    work.Await(run);
+    for (FoundHolder& holder : found[run].Holders) {
+      const auto id = static_cast<HolderId>(holders_.size());
+      holders_.push_back(std::move(holder.Value));
+      holderIds_[Flat(holder.Definition)] = id;
+      if (holder.Open) {
+        Grow(id, any_);
+      } else if (holder.CopiedWhole) {
+        fromMemory_.push_back(id);
+        escaping_.push_back(id);
       }
     }
-    if (holds && definition.IsParameter) flags |= HoldsParameter;
-    // As FixedValueOf: only these can give anything.
-    const bool gives = !definition.OfPlainType &&
-                       (IsHolderKind(definition) || definition.Code == Code::Control ||
-                        definition.Code == Code::TypeMember || definition.Code == Code::External);
-    if (holds || gives) flags |= GivesObjects;
-    ++flat;
-  });
+    for (const auto& [module, ref] : found[run].Publics) publics_[module].push_back(ref);
+    found[run] = {};
+  }
   for (const RoutineNote& routine : notes_.Routines)
     routines_.emplace(Key(routine.Routine), &routine);
 }
 
-ValueFlow::HolderId ValueFlow::AddHolder(DefinitionRef definition, const Definition& record) {
+void ValueFlow::FindHoldersOf(int begin, int end, const std::vector<bool>& followed,
+                              DefinitionRun& run) {
+  // Each element's definitions lie apart from its record: those a few elements on are fetched
+  // while these are looked at.
+  constexpr int Ahead = 8;
+  for (int number = begin; number < end; ++number) {
+    if (number + Ahead < end) {
+      __builtin_prefetch(
+          tables_.MemTable[static_cast<ElementId>(number + Ahead)].Definitions.data());
+    }
+    const auto element = static_cast<ElementId>(number);
+    const ElementRecord& record = tables_.MemTable[element];
+    // The elements of one name share its flags, and may stand in other runs.
+    const std::atomic_ref flags(givers_[static_cast<std::size_t>(record.Identity)]);
+    std::size_t flat = firstDefinition_[static_cast<std::size_t>(number)];
+    for (int index = 0; index < std::ssize(record.Definitions); ++index, ++flat) {
+      const Definition& definition = record.Definitions[index];
+      const DefinitionRef ref{element, index};
+      if (definition.IsPublic) run.Publics.emplace_back(tables_.ModuleOf(definition.Line), ref);
+      // A variable that a Set statement brings into being is whatever it is given.
+      const bool holds = definition.Entity == Entity::Allocation ||
+                         (IsHolderKind(definition) && (types_.MayBeAnyObject(definition, false) ||
+                                                       types_.IsContainer(definition)));
+      if (holds) {
+        const bool open = definition.IsParameter && !followed[flat];
+        // A record is copied whole, into files, through memory and to libraries.
+        run.Holders.push_back({.Definition = ref,
+                               .Value = HolderFor(definition),
+                               .Open = open,
+                               .CopiedWhole = !open && definition.Code == Code::TypeMember});
+      }
+      std::uint8_t adds = 0;
+      if (holds && definition.IsParameter) adds |= HoldsParameter;
+      // As FixedValueOf: only these can give anything.
+      const bool gives = !definition.OfPlainType &&
+                         (IsHolderKind(definition) || definition.Code == Code::Control ||
+                          definition.Code == Code::TypeMember || definition.Code == Code::External);
+      if (holds || gives) adds |= GivesObjects;
+      if (adds != 0) flags.fetch_or(adds, std::memory_order_relaxed);
+    }
+  }
+}
+
+ValueFlow::Holder ValueFlow::HolderFor(const Definition& record) const {
   Holder holder;
   if (record.TypeName && record.Entity != Entity::Allocation) {
     const NameRecord* declared = &tables_.Names[*record.TypeName];
@@ -401,10 +446,7 @@ ValueFlow::HolderId ValueFlow::AddHolder(DefinitionRef definition, const Definit
     if (declared == controlType_) holder.Mask = &controls_;
     holder.IsContainer = types_.IsContainer(record);
   }
-  const auto id = static_cast<HolderId>(holders_.size());
-  holders_.push_back(std::move(holder));
-  holderIds_[Flat(definition)] = id;
-  return id;
+  return holder;
 }
 
 std::size_t ValueFlow::Flat(DefinitionRef definition) const {

@@ -98,7 +98,25 @@ class ValueFlow {
   void FindNeededUses();
   void LinkToInterface(const RoutineNote& routine, ModuleIndex module);
   void FindHandlers();
-  HolderId AddHolder(DefinitionRef definition, const Definition& record);
+  /// A definition that holds objects, as a worker found it, before it has its number.
+  struct FoundHolder {
+    DefinitionRef Definition;
+    Holder Value;
+    /// Whether it is a parameter that code the run does not see gives values, or a field of a
+    /// record, which is copied whole.
+    bool Open = false;
+    bool CopiedWhole = false;
+  };
+  /// What the definitions of a run of elements give: their holders, and the public ones by
+  /// module.
+  struct DefinitionRun {
+    std::vector<FoundHolder> Holders;
+    std::vector<std::pair<ModuleIndex, DefinitionRef>> Publics;
+  };
+  /// Looks at the definitions of the elements from `begin` below `end`; of what the set-up
+  /// fills, it writes only the flags of their names, side by side with other runs.
+  void FindHoldersOf(int begin, int end, const std::vector<bool>& followed, DefinitionRun& run);
+  Holder HolderFor(const Definition& record) const;
   std::optional<HolderId> HolderOf(DefinitionRef definition) const;
   /// Its place among all definitions, by which `holderIds_` goes.
   std::size_t Flat(DefinitionRef definition) const;
