@@ -178,18 +178,18 @@ void ValueFlow::SetUp() {
   // What the notes' names denote, where their values come from as far as that and the holders
   // tell it, and where they go. What the holders hold, and which parameters are written, are not
   // read there.
-  heads_.resize(notes_.Flows.size());
-  const auto groups = static_cast<int>((heads_.size() + NotesPerGroup - 1) / NotesPerGroup);
-  early_.resize(heads_.size());
+  const std::size_t notes = notes_.Flows.size();
+  const auto groups = static_cast<int>((notes + NotesPerGroup - 1) / NotesPerGroup);
   routed_.resize(groups);
-  earlyUses_.resize(notes_.Members.size());
-  const auto useGroups = static_cast<int>((earlyUses_.size() + UsesPerGroup - 1) / UsesPerGroup);
-  OrderedWork routing(
-      groups + useGroups, workers_, [&](int item, const std::atomic<bool>& /*stopped*/) {
-        if (item < groups) return RouteGroup(item);
-        const std::size_t begin = (item - groups) * UsesPerGroup;
-        FindEarlyUseSources(begin, std::min(begin + UsesPerGroup, earlyUses_.size()));
-      });
+  const std::size_t uses = notes_.Members.size();
+  const auto useGroups = static_cast<int>((uses + UsesPerGroup - 1) / UsesPerGroup);
+  earlyUses_.resize(useGroups);
+  OrderedWork routing(groups + useGroups, workers_,
+                      [&](int item, const std::atomic<bool>& /*stopped*/) {
+                        if (item < groups) return RouteGroup(item);
+                        const std::size_t begin = (item - groups) * UsesPerGroup;
+                        FindEarlyUseSources(begin, std::min(begin + UsesPerGroup, uses));
+                      });
   OpenHiddenParameters();
   OpenToInactiveCode();
   written_.assign(holders_.size(), false);
@@ -201,40 +201,42 @@ void ValueFlow::SetUp() {
 }
 
 void ValueFlow::FindEarlyUseSources(std::size_t begin, std::size_t end) {
+  std::vector<std::optional<Source>>& found = earlyUses_[begin / UsesPerGroup];
+  found.resize(end - begin);
   for (std::size_t use = begin; use < end; ++use) {
     if (!needed_[use]) continue;
     const MemberUse& member = notes_.Members[use];
     const MemberLink& link = links_[use];
+    std::optional<Source>& early = found[use - begin];
     if (link.Denoted) {
-      earlyUses_[use] = OwnSourceOf(*link.Denoted, tables_[member.Member].Indexed);
+      early = OwnSourceOf(*link.Denoted, tables_[member.Member].Indexed);
     } else if (member.QualifierUse) {
       continue;
     } else if (link.QualifierDefinition) {
-      earlyUses_[use] = OwnSourceOf(*link.QualifierDefinition, member.Indexed);
+      early = OwnSourceOf(*link.QualifierDefinition, member.Indexed);
     } else if (IsEscapedName(member.Qualifier)) {
-      earlyUses_[use] = Source{.Kind = Source::Kind::Escaped};
+      early = Source{.Kind = Source::Kind::Escaped};
     }
   }
 }
 
 void ValueFlow::RouteGroup(int group) {
   const std::size_t begin = group * NotesPerGroup;
-  const std::size_t end = std::min(begin + NotesPerGroup, heads_.size());
+  const std::size_t end = std::min(begin + NotesPerGroup, notes_.Flows.size());
   RoutedGroup& routed = routed_[group];
   CalleeMemo callee;
   Place place;
   for (std::size_t number = begin; number < end; ++number) {
     const FlowNote& note = notes_.Flows[number];
-    NoteHeads& heads = heads_[number];
+    NoteHeads heads;
     // Only a name that can give an object is looked up for its value.
     if (note.Value.Kind == ValueKind::Name && note.Value.Use < 0 &&
         !GivesNothing(note.Value.Name.Element))
       heads.Value = LookUpHead(scope_, tables_, note.Value.Name, Role::Read, place);
-    early_[number] = EarlySourceOf(note.Value, heads);
+    const std::optional<Source> early = EarlySourceOf(note.Value, heads);
     // What gives nothing goes nowhere, except the arguments that cannot be told apart; but a
     // parameter that it is assigned to is still written.
-    const bool goesNowhere =
-        early_[number] && IsNothing(*early_[number]) && note.Kind != FlowKind::UnknownArguments;
+    const bool goesNowhere = early && IsNothing(*early) && note.Kind != FlowKind::UnknownArguments;
     const bool assigns = note.Kind == FlowKind::Assign || note.Kind == FlowKind::Each;
     if (HasTarget(note.Kind) && note.TargetUse < 0 &&
         (!goesNowhere || (assigns && (Flags(note.Target.Element) & HoldsParameter) != 0)))
@@ -243,6 +245,8 @@ void ValueFlow::RouteGroup(int group) {
     FindWrittenParameters(note, heads, routed.Written);
     if (goesNowhere) continue;
     routed.Notes.push_back(static_cast<std::uint32_t>(number));
+    routed.Heads.push_back(heads);
+    routed.Early.push_back(early);
     if (!GoesThroughLateMember(note)) RouteFlow(note, heads, callee, routed.Routes);
     routed.RouteEnds.push_back(static_cast<std::uint32_t>(routed.Routes.size()));
   }
@@ -843,7 +847,7 @@ void ValueFlow::Compile() {
     if (!needed_[use]) continue;
     const MemberUse& member = notes_.Members[use];
     const MemberLink& link = links_[use];
-    const std::optional<Source>& early = earlyUses_[use];
+    const std::optional<Source>& early = earlyUses_[use / UsesPerGroup][use % UsesPerGroup];
     if (link.Denoted) {
       useSources_[use] = early ? *early : SourceOf(*link.Denoted, tables_[member.Member].Indexed);
     } else if (member.QualifierUse) {
@@ -864,14 +868,13 @@ void ValueFlow::Compile() {
     for (std::size_t at = 0; at < routed.Notes.size(); ++at) {
       if (Stopped()) return;
       const std::uint32_t end = routed.RouteEnds[at];
-      CompileFlow(routed.Notes[at], std::span(routed.Routes).subspan(route, end - route));
+      CompileFlow(routed.Notes[at], routed.Heads[at], routed.Early[at],
+                  std::span(routed.Routes).subspan(route, end - route));
       route = end;
     }
   }
   // Assigning gives the room back; only the late notes need their heads from now on.
   routed_ = {};
-  early_ = {};
-  heads_ = {};
 }
 
 void ValueFlow::AddEdge(const Source& from, Edge::Sink to, HolderId holder, bool asItems) {
@@ -885,13 +888,14 @@ bool ValueFlow::GoesThroughLateMember(const FlowNote& note) const {
   return HasTarget(note.Kind) && note.TargetUse >= 0 && links_[note.TargetUse].Late;
 }
 
-void ValueFlow::CompileFlow(std::size_t number, std::span<const Route> routes) {
+void ValueFlow::CompileFlow(std::size_t number, const NoteHeads& heads,
+                            const std::optional<Source>& early, std::span<const Route> routes) {
   const FlowNote& note = notes_.Flows[number];
-  const Source value = early_[number] ? *early_[number] : SourceOf(note.Value, heads_[number]);
+  const Source value = early ? *early : SourceOf(note.Value, heads);
   if (IsNothing(value) && note.Kind != FlowKind::UnknownArguments) return;
   // Where such a note goes depends on what the member's object holds, round by round.
   if (GoesThroughLateMember(note)) {
-    lateFlows_.emplace_back(number, heads_[number]);
+    lateFlows_.emplace_back(number, heads);
     return;
   }
   for (const Route& route : routes) {

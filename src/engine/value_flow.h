@@ -182,10 +182,13 @@ class ValueFlow {
     HolderId Holder = 0;
     Source From;
   };
-  /// The notes of a group that give something, by number, and their routes one after another:
-  /// those of a note end at its entry in `RouteEnds`.
+  /// The notes of a group that give something, by number, with what their names denote and where
+  /// their values come from as far as that tells it, and their routes one after another: those of
+  /// a note end at its entry in `RouteEnds`.
   struct RoutedGroup {
     std::vector<std::uint32_t> Notes;
+    std::vector<NoteHeads> Heads;
+    std::vector<std::optional<Source>> Early;
     std::vector<std::uint32_t> RouteEnds;
     std::vector<Route> Routes;
     /// The parameters that the group's notes let their routines write.
@@ -208,7 +211,8 @@ class ValueFlow {
 
   /// Turns the notes into edges, except those that go through members bound late.
   void Compile();
-  void CompileFlow(std::size_t number, std::span<const Route> routes);
+  void CompileFlow(std::size_t number, const NoteHeads& heads, const std::optional<Source>& early,
+                   std::span<const Route> routes);
   void AddEdge(const Source& from, Edge::Sink to, HolderId holder = 0, bool asItems = false);
 
   // One round over everything.
@@ -354,11 +358,8 @@ class ValueFlow {
   /// By declared type, and whether a control has it, what a definition that is no holder gives.
   std::unordered_map<std::uint64_t, Source> fixedByType_;
   std::vector<Edge> edges_;
-  /// By flow note, until the notes are compiled.
-  std::vector<NoteHeads> heads_;
-  std::vector<std::optional<Source>> early_;
-  /// By member use, until the notes are compiled.
-  std::vector<std::optional<Source>> earlyUses_;
+  /// By group of member uses and by use, until the notes are compiled.
+  std::vector<std::vector<std::optional<Source>>> earlyUses_;
   /// By group of notes, until the notes are compiled.
   std::vector<RoutedGroup> routed_;
   /// The flow notes through members bound late, by number, with their heads; and the routes of
