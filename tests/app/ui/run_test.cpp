@@ -27,7 +27,8 @@ class Runs : public WindowTest {
   /// The run looks for events every few milliseconds, so it has to take a good many of those.
   void GoAnd(const std::function<void()>& action) {
     std::string source = "Attribute VB_Name = \"Main\"\nPublic early\n";
-    for (int line = 0; line < 30000; ++line) source += "Public filler\n";
+    // Long enough that the run looks for events many times after the fifth, however fast it reads.
+    for (int line = 0; line < 300000; ++line) source += "Public filler\n";
     Work.Write("Main.bas", source + "Public late\n");
     StartAtSwitchesPage();
     QTimer atEachPause;
