@@ -18,9 +18,9 @@ constexpr int BatchLines = 4096;
 /// The room of only so many modules is kept for those to come: each kept room grows to the largest
 /// module that it ever held, and the readers make rooms about as fast anew.
 constexpr std::size_t MostKept = 2;
-/// The worker's lists and the notes that it enters take about as many bytes as the source; what
-/// goes beyond comes in small pages.
-constexpr std::size_t ListBytesPerSourceByte = 1;
+/// The worker's lists and the notes that it enters take nearly twice as many bytes as the source;
+/// what goes beyond comes in small pages, one fault each.
+constexpr std::size_t ListBytesPerSourceByte = 2;
 
 /// The list of `id` among `lists`, which grow to hold it.
 template <typename Id, typename List>
