@@ -8,6 +8,10 @@
 namespace quilmar {
 namespace {
 
+/// How long the worker of the item that may start next looks out for it before it sleeps: about
+/// as long as the owner takes over a few items, where it keeps up with the workers.
+constexpr std::chrono::microseconds LookOutTime{200};
+
 /// The threads of the process that are not the first: each takes one task at a time, and waits
 /// for the next once it is done. There are as many as were ever busy at once, and they wait until
 /// the process ends, which stops them where they wait.
@@ -146,13 +150,7 @@ void OrderedWork::Serve() {
   while (!stopped_.load(std::memory_order_relaxed)) {
     const int item = next_.fetch_add(1, std::memory_order_relaxed);
     if (item >= count_) return;
-    if (ahead_ > 0) {
-      std::unique_lock lock(mutex_);
-      startable_[item % ahead_].wait(lock, [&] {
-        return item < awaitedItem_ + ahead_ || stopped_.load(std::memory_order_relaxed);
-      });
-      if (stopped_.load(std::memory_order_relaxed)) return;
-    }
+    if (ahead_ > 0 && !AwaitStart(item)) return;
     std::exception_ptr failure;
     try {
       work_(item, stopped_);
@@ -166,6 +164,30 @@ void OrderedWork::Serve() {
   }
 }
 
+bool OrderedWork::AwaitStart(int item) {
+  const auto stopped = [&] { return stopped_.load(std::memory_order_relaxed); };
+  const auto awaited = [&] { return awaitedItem_.load(std::memory_order_relaxed); };
+  std::unique_lock lock(mutex_);
+  // Waking a worker that sleeps costs the owner a call into the kernel, so the worker of the item
+  // that may start next looks out for it instead, for a while. Its turn comes when the item before
+  // starts, whose worker wakes it.
+  startable_[item % ahead_].wait(lock, [&] { return item <= awaited() + ahead_ || stopped(); });
+  if (stopped()) return false;
+  if (item == awaited() + ahead_) {
+    lock.unlock();
+    const auto until = std::chrono::steady_clock::now() + LookOutTime;
+    while (item >= awaitedItem_.load(std::memory_order_acquire) + ahead_ && !stopped() &&
+           std::chrono::steady_clock::now() < until) {
+      std::this_thread::yield();
+    }
+    lock.lock();
+    startable_[item % ahead_].wait(lock, [&] { return item < awaited() + ahead_ || stopped(); });
+    if (stopped()) return false;
+  }
+  startable_[(item + 1) % ahead_].notify_all();
+  return true;
+}
+
 void OrderedWork::Await(int item) {
   while (!AwaitFor(item, std::chrono::hours(1))) {
   }
@@ -177,11 +199,11 @@ bool OrderedWork::AwaitFor(int item, std::chrono::milliseconds wait) {
     return true;
   }
   std::unique_lock lock(mutex_);
-  if (item > awaitedItem_) {
+  if (item > awaitedItem_.load(std::memory_order_relaxed)) {
     // Only the items that may start now are told: waking every worker costs the owner a call into
     // the kernel for each.
-    const int before = awaitedItem_;
-    awaitedItem_ = item;
+    const int before = awaitedItem_.load(std::memory_order_relaxed);
+    awaitedItem_.store(item, std::memory_order_release);
     if (ahead_ > 0) {
       for (int next = before + ahead_; next < item + ahead_ && next - before - ahead_ < ahead_;
            ++next) {

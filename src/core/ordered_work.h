@@ -62,6 +62,8 @@ class OrderedWork {
 
  private:
   void Serve();
+  /// Waits until `item` may start, and says false where the work stops first.
+  bool AwaitStart(int item);
   /// Lets no further item start and waits until the threads are done with this.
   void Stop();
 
@@ -80,7 +82,8 @@ class OrderedWork {
   // Guarded by `mutex_`.
   std::vector<char> done_;
   std::vector<std::exception_ptr> failures_;
-  int awaitedItem_ = 0;
+  /// Also read without the lock, by a worker that looks out for its item.
+  std::atomic<int> awaitedItem_ = 0;
   /// The threads that are serving this work still.
   int serving_ = 0;
 

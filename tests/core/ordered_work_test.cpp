@@ -45,19 +45,24 @@ TEST(OrderedWork, GivesEachItemInOrderWithItsFailure) {
 }
 
 TEST(OrderedWork, RunsNoFurtherAheadThanAllowed) {
-  std::atomic<int> awaited = 0;
-  std::atomic<int> furthest = 0;
-  OrderedWork work(
-      40, 6,
-      [&](int item, const std::atomic<bool>& /*stopped*/) {
-        furthest = std::max(furthest.load(), item - awaited.load());
-      },
-      3);
-  for (int item = 0; item < 40; ++item) {
-    awaited = item;
-    work.Await(item);
+  // A slow owner leaves the worker of the next item to sleep, once it has looked out for its turn
+  // for a while; the owner then has to wake it.
+  for (const std::chrono::milliseconds pause : {0ms, 1ms}) {
+    std::atomic<int> awaited = 0;
+    std::atomic<int> furthest = 0;
+    OrderedWork work(
+        40, 6,
+        [&](int item, const std::atomic<bool>& /*stopped*/) {
+          furthest = std::max(furthest.load(), item - awaited.load());
+        },
+        3);
+    for (int item = 0; item < 40; ++item) {
+      std::this_thread::sleep_for(pause);
+      awaited = item;
+      work.Await(item);
+    }
+    EXPECT_LT(furthest, 3) << pause.count();
   }
-  EXPECT_LT(furthest, 3);
 }
 
 TEST(OrderedWork, AnOwnerThatStopsEarlyLeavesNoWorkGoing) {
