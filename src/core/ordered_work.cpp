@@ -164,13 +164,13 @@ void OrderedWork::Serve() {
   }
 }
 
+// Waking a worker that sleeps costs the owner a call into the kernel, so the worker of the item
+// that may start next looks out for it instead, for a while. Its turn comes when the item before
+// starts, whose worker wakes it.
 bool OrderedWork::AwaitStart(int item) {
   const auto stopped = [&] { return stopped_.load(std::memory_order_relaxed); };
   const auto awaited = [&] { return awaitedItem_.load(std::memory_order_relaxed); };
   std::unique_lock lock(mutex_);
-  // Waking a worker that sleeps costs the owner a call into the kernel, so the worker of the item
-  // that may start next looks out for it instead, for a while. Its turn comes when the item before
-  // starts, whose worker wakes it.
   startable_[item % ahead_].wait(lock, [&] { return item <= awaited() + ahead_ || stopped(); });
   if (stopped()) return false;
   if (item == awaited() + ahead_) {
