@@ -2,25 +2,43 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
+#include "core/ordered_work.h"
 #include "engine/scope_rules.h"
 #include "platform/text.h"
 
 namespace quilmar {
 namespace {
 
+/// The routines of so many elements are looked at together, on one worker.
+constexpr int ElementsPerRun = 2048;
+
+void SetReferenced(Definition& definition) {
+  std::atomic_ref(definition.Referenced).store(true, std::memory_order_relaxed);
+}
+
 class ImplicitUses {
  public:
   ImplicitUses(RunTables& tables, const PassNotes& notes)
       : tables_(tables), notes_(notes), scope_(tables) {}
 
-  void MarkHandlers() {
-    for (ElementRecord& element : tables_.MemTable) {
-      if (!Contains(element.Name, '_')) continue;
-      for (Definition& definition : element.Definitions) {
-        if (definition.Code == Code::Routine) MarkIfHandler(definition, element.Name);
+  /// The workers look at a run of elements each. A mark only ever sets a flag, whatever else may
+  /// have set it, so the order in which they come does not count.
+  void MarkHandlers(int workers) {
+    const int elements = tables_.MemTable.Count();
+    const int runs = (elements + ElementsPerRun - 1) / ElementsPerRun;
+    OrderedWork work(runs, workers, [&](int run, const std::atomic<bool>& /*stopped*/) {
+      const int end = std::min(elements, (run + 1) * ElementsPerRun);
+      for (int number = run * ElementsPerRun; number < end; ++number) {
+        ElementRecord& element = tables_.MemTable[static_cast<ElementId>(number)];
+        if (!Contains(element.Name, '_')) continue;
+        for (Definition& definition : element.Definitions) {
+          if (definition.Code == Code::Routine) MarkIfHandler(definition, element.Name);
+        }
       }
-    }
+    });
+    for (int run = 0; run < runs; ++run) work.Await(run);
   }
 
   void MarkUnnamedMembers() {
@@ -60,7 +78,7 @@ class ImplicitUses {
       const std::string_view event = name.substr(at + 1);
       if (IsHost(source, module) || RaisesEvents(source, event, module) ||
           IsImplemented(source, event, module)) {
-        routine.Referenced = true;
+        SetReferenced(routine);
       }
     }
   }
@@ -105,7 +123,7 @@ class ImplicitUses {
 
   void MarkAll(const NameRecord& name, ModuleIndex module) {
     for (const DefinitionRef member : scope_.Within(name.InModules, tables_.ModuleLines(module))) {
-      tables_[member].Referenced = true;
+      SetReferenced(tables_[member]);
     }
   }
 
@@ -116,9 +134,10 @@ class ImplicitUses {
 
 }  // namespace
 
-void MarkImplicitUses(RunTables& tables, const PassNotes& notes, std::string_view startupObject) {
+void MarkImplicitUses(RunTables& tables, const PassNotes& notes, std::string_view startupObject,
+                      int workers) {
   ImplicitUses uses(tables, notes);
-  uses.MarkHandlers();
+  uses.MarkHandlers(workers);
   uses.MarkUnnamedMembers();
   uses.MarkClientInterfaces();
   if (Contains(startupObject, "Sub Main")) uses.MarkMain();

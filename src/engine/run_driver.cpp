@@ -160,7 +160,7 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
       resolving != StopRequest::None)
     stop = resolving;
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
-  MarkImplicitUses(*tables, notes, plan.Project.StartupObject);
+  MarkImplicitUses(*tables, notes, plan.Project.StartupObject, plan.Workers);
   MarkOutsideUses(*tables, notes);
   index.Await(0);
   // Nothing reads the notes from now on, and freeing the many lists in them takes a while.

@@ -310,6 +310,10 @@ TEST_F(Driver, OneWorkerAndManyRecordTheSame) {
   EXPECT_THAT(Occurrences("Split"), ElementsAre("2 # [PUBLIC FUNCTION]", "3 # [=]", "8 #", "9 #"));
   EXPECT_EQ(DefinitionCodes("Note"), "#");
   EXPECT_FALSE(Tables->FindMem("Lost"));
+  // The handler comes after thousands of other elements, where the workers look for handlers too.
+  const std::optional<ElementId> handler = Tables->FindMem("cmdOk_Click");
+  ASSERT_TRUE(handler);
+  EXPECT_TRUE(Tables->MemTable[*handler].Definitions.front().Referenced);
 
   for (const int workers : {2, 3, 16}) {
     plan.Workers = workers;
