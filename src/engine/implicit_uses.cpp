@@ -11,9 +11,6 @@
 namespace quilmar {
 namespace {
 
-/// The routines of so many elements are looked at together, on one worker.
-constexpr int ElementsPerRun = 2048;
-
 void SetReferenced(Definition& definition) {
   std::atomic_ref(definition.Referenced).store(true, std::memory_order_relaxed);
 }
@@ -26,11 +23,10 @@ class ImplicitUses {
   /// The workers look at a run of elements each. A mark only ever sets a flag, whatever else may
   /// have set it, so the order in which they come does not count.
   void MarkHandlers(int workers) {
-    const int elements = tables_.MemTable.Count();
-    const int runs = (elements + ElementsPerRun - 1) / ElementsPerRun;
+    const int runs = tables_.ElementRunCount();
     OrderedWork work(runs, workers, [&](int run, const std::atomic<bool>& /*stopped*/) {
-      const int end = std::min(elements, (run + 1) * ElementsPerRun);
-      for (int number = run * ElementsPerRun; number < end; ++number) {
+      const RunTables::ElementRun elements = tables_.ElementRunAt(run);
+      for (int number = elements.Begin; number < elements.End; ++number) {
         ElementRecord& element = tables_.MemTable[static_cast<ElementId>(number)];
         if (!Contains(element.Name, '_')) continue;
         for (Definition& definition : element.Definitions) {

@@ -1,6 +1,7 @@
 /// The result of a run: everything that the browser, the reports and the clean-up read.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -146,15 +147,32 @@ struct RunTables {
 
   void AddObject(std::string_view name) { Names[AddName(name)].IsObject = true; }
 
+  /// Work that the workers share out over all elements takes them in runs of this many, a run on
+  /// one worker.
+  static constexpr int ElementsPerRun = 2048;
+  /// The numbers of a run's elements, from `Begin` below `End`.
+  struct ElementRun {
+    int Begin = 0;
+    int End = 0;
+  };
+  int ElementRunCount() const { return (MemTable.Count() + ElementsPerRun - 1) / ElementsPerRun; }
+  ElementRun ElementRunAt(int run) const {
+    return {run * ElementsPerRun, std::min(MemTable.Count(), (run + 1) * ElementsPerRun)};
+  }
+
   /// Calls `visit(ref, definition)` for each definition, element by element and in each element's
-  /// order.
+  /// order; or only for those of the elements of `run`.
   template <typename Visit>
   void EachDefinition(Visit visit) const {
-    EachDefinitionOf(*this, visit);
+    EachDefinitionOf(*this, {0, MemTable.Count()}, visit);
   }
   template <typename Visit>
   void EachDefinition(Visit visit) {
-    EachDefinitionOf(*this, visit);
+    EachDefinitionOf(*this, {0, MemTable.Count()}, visit);
+  }
+  template <typename Visit>
+  void EachDefinition(ElementRun run, Visit visit) const {
+    EachDefinitionOf(*this, run, visit);
   }
 
   /// The element spelled exactly so; a new one is added.
@@ -183,13 +201,12 @@ struct RunTables {
 
  private:
   template <typename Tables, typename Visit>
-  static void EachDefinitionOf(Tables& tables, Visit& visit) {
+  static void EachDefinitionOf(Tables& tables, ElementRun run, Visit& visit) {
     // Each element's definitions lie apart from its record: those a few elements on are fetched
     // while these are visited.
     constexpr int Ahead = 8;
-    const int count = tables.MemTable.Count();
-    for (int number = 0; number < count; ++number) {
-      if (number + Ahead < count) {
+    for (int number = run.Begin; number < run.End; ++number) {
+      if (number + Ahead < run.End) {
         __builtin_prefetch(
             tables.MemTable[static_cast<ElementId>(number + Ahead)].Definitions.data());
       }

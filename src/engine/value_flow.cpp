@@ -21,8 +21,6 @@ constexpr int StepsBetweenPolls = 2048;
 /// together, on one worker.
 constexpr std::size_t NotesPerGroup = 1024;
 constexpr std::size_t UsesPerGroup = 2048;
-/// The definitions of so many elements are looked at together, on one worker.
-constexpr int ElementsPerRun = 2048;
 
 std::uint64_t Key(ElementId element, int index) {
   return static_cast<std::uint64_t>(element) << 32 | static_cast<std::uint32_t>(index);
@@ -372,12 +370,10 @@ void ValueFlow::FindHolders() {
   givers_.assign(tables_.Names.Count(), 0);
   // The workers look at the definitions of a run of elements each; the holders are numbered here,
   // in the definitions' order.
-  const int elements = tables_.MemTable.Count();
-  const int runs = (elements + ElementsPerRun - 1) / ElementsPerRun;
+  const int runs = tables_.ElementRunCount();
   std::vector<DefinitionRun> found(runs);
   OrderedWork work(runs, workers_, [&](int run, const std::atomic<bool>& /*stopped*/) {
-    FindHoldersOf(run * ElementsPerRun, std::min(elements, (run + 1) * ElementsPerRun), followed,
-                  found[run]);
+    FindHoldersOf(tables_.ElementRunAt(run), followed, found[run]);
   });
   for (int run = 0; run < runs; ++run) {
     work.Await(run);
@@ -399,47 +395,35 @@ void ValueFlow::FindHolders() {
     routines_.emplace(Key(routine.Routine), &routine);
 }
 
-void ValueFlow::FindHoldersOf(int begin, int end, const std::vector<bool>& followed,
+void ValueFlow::FindHoldersOf(RunTables::ElementRun elements, const std::vector<bool>& followed,
                               DefinitionRun& run) {
-  // Each element's definitions lie apart from its record: those a few elements on are fetched
-  // while these are looked at.
-  constexpr int Ahead = 8;
-  for (int number = begin; number < end; ++number) {
-    if (number + Ahead < end) {
-      __builtin_prefetch(
-          tables_.MemTable[static_cast<ElementId>(number + Ahead)].Definitions.data());
+  tables_.EachDefinition(elements, [&](DefinitionRef ref, const Definition& definition) {
+    if (definition.IsPublic) run.Publics.emplace_back(tables_.ModuleOf(definition.Line), ref);
+    // A variable that a Set statement brings into being is whatever it is given.
+    const bool holds = definition.Entity == Entity::Allocation ||
+                       (IsHolderKind(definition) && (types_.MayBeAnyObject(definition, false) ||
+                                                     types_.IsContainer(definition)));
+    if (holds) {
+      const bool open = definition.IsParameter && !followed[Flat(ref)];
+      // A record is copied whole, into files, through memory and to libraries.
+      run.Holders.push_back({.Definition = ref,
+                             .Value = HolderFor(definition),
+                             .Open = open,
+                             .CopiedWhole = !open && definition.Code == Code::TypeMember});
     }
-    const auto element = static_cast<ElementId>(number);
-    const ElementRecord& record = tables_.MemTable[element];
+    std::uint8_t adds = 0;
+    if (holds && definition.IsParameter) adds |= HoldsParameter;
+    // As FixedValueOf: only these can give anything.
+    const bool gives = !definition.OfPlainType &&
+                       (IsHolderKind(definition) || definition.Code == Code::Control ||
+                        definition.Code == Code::TypeMember || definition.Code == Code::External);
+    if (holds || gives) adds |= GivesObjects;
+    if (adds == 0) return;
     // The elements of one name share its flags, and may stand in other runs.
-    const std::atomic_ref flags(givers_[static_cast<std::size_t>(record.Identity)]);
-    std::size_t flat = firstDefinition_[static_cast<std::size_t>(number)];
-    for (int index = 0; index < std::ssize(record.Definitions); ++index, ++flat) {
-      const Definition& definition = record.Definitions[index];
-      const DefinitionRef ref{element, index};
-      if (definition.IsPublic) run.Publics.emplace_back(tables_.ModuleOf(definition.Line), ref);
-      // A variable that a Set statement brings into being is whatever it is given.
-      const bool holds = definition.Entity == Entity::Allocation ||
-                         (IsHolderKind(definition) && (types_.MayBeAnyObject(definition, false) ||
-                                                       types_.IsContainer(definition)));
-      if (holds) {
-        const bool open = definition.IsParameter && !followed[flat];
-        // A record is copied whole, into files, through memory and to libraries.
-        run.Holders.push_back({.Definition = ref,
-                               .Value = HolderFor(definition),
-                               .Open = open,
-                               .CopiedWhole = !open && definition.Code == Code::TypeMember});
-      }
-      std::uint8_t adds = 0;
-      if (holds && definition.IsParameter) adds |= HoldsParameter;
-      // As FixedValueOf: only these can give anything.
-      const bool gives = !definition.OfPlainType &&
-                         (IsHolderKind(definition) || definition.Code == Code::Control ||
-                          definition.Code == Code::TypeMember || definition.Code == Code::External);
-      if (holds || gives) adds |= GivesObjects;
-      if (adds != 0) flags.fetch_or(adds, std::memory_order_relaxed);
-    }
-  }
+    const NameId name = tables_.MemTable[ref.Element].Identity;
+    std::atomic_ref(givers_[static_cast<std::size_t>(name)])
+        .fetch_or(adds, std::memory_order_relaxed);
+  });
 }
 
 ValueFlow::Holder ValueFlow::HolderFor(const Definition& record) const {
