@@ -39,7 +39,7 @@ void FillCommentLines(clsFlexGrid& grid, const RunTables& tables, const Scope& s
   grid.Fill(CommentRows(tables, scope), [&tables](const GridRow& row, int column) {
     if (column == ModuleColumn) return tables.ClassNames[tables.ModuleOf(row.Line)];
     if (column == RoutineColumn) return tables.RoutineNames[tables.RoutineOf(row.Line)];
-    return std::string(tables.Listing.Line(row.Line));
+    return tables.Listing.Line(row.Line);
   });
 }
 

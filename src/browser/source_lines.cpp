@@ -7,10 +7,11 @@
 
 namespace quilmar {
 
-std::optional<int> FindLineBelow(const clsAnsiBuffer& lines, int current, std::string_view text) {
+std::optional<int> FindLineBelow(const TextRows& lines, int current, std::string_view text) {
   const Wildcard pattern = SearchPattern(text);
+  std::string room;
   for (int line = current == 0 ? 0 : current + 1; line < lines.ListCount(); ++line) {
-    if (pattern.Matches(lines.Line(line))) return line;
+    if (pattern.Matches(lines.Line(line, room))) return line;
   }
   return std::nullopt;
 }
@@ -18,7 +19,8 @@ std::optional<int> FindLineBelow(const clsAnsiBuffer& lines, int current, std::s
 std::vector<ListEntry> LinesMentioning(const RunTables& tables, ElementId element) {
   std::vector<ListEntry> entries;
   for (const Occurrence& occurrence : tables.MemTable[element].Occurrences) {
-    const std::string_view text = Trim(tables.Listing.Line(occurrence.Line));
+    const std::string shown = tables.Listing.Line(occurrence.Line);
+    const std::string_view text = Trim(shown);
     const auto place = std::ranges::lower_bound(entries, text, LessNoCase, &ListEntry::Text);
     if (place != entries.end() && StartsWithNoCase(place->Text, text)) continue;
     entries.insert(place, {std::string(text), occurrence.Line});

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "browser/screening.h"
+#include "core/text_rows.h"
 
 namespace quilmar {
 
 /// The first line below `current` that matches a typed text; from the top when that is line 0.
-std::optional<int> FindLineBelow(const clsAnsiBuffer& lines, int current, std::string_view text);
+std::optional<int> FindLineBelow(const TextRows& lines, int current, std::string_view text);
 
 /// The listed lines on which an element occurs, in the list's order, each with its line as item
 /// data. One that is the beginning of an earlier one is left out.

@@ -126,12 +126,6 @@ std::string_view clsAnsiBuffer::WholeLine(int line) const {
   return std::string_view(text_).substr(start, lines_[line].End - start);
 }
 
-std::string clsAnsiBuffer::List(int row) const {
-  if (!Has(row)) return {};
-  const int line = AbsIndex(row);
-  return std::string(Deleted(line) ? DeletedMark : "").append(Line(line));
-}
-
 int clsAnsiBuffer::LineLength(int row) const {
   return static_cast<int>(Line(AbsIndex(row)).size());
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/text_rows.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -22,11 +23,9 @@ enum class SortDirection { Ascending, Descending };
 /// A `line` counts in the order of the text. A `row` counts in the order of display, which is the
 /// same unless the buffer is sorted. One that is outside the buffer throws std::out_of_range,
 /// except where noted.
-class clsAnsiBuffer {
+class clsAnsiBuffer final : public TextRows {
  public:
   static constexpr const char* Untitled = "[Untitled]";
-  /// What stands before the text of a row that is marked deleted.
-  static constexpr std::string_view DeletedMark = "**deleted**";
 
   // Filling.
 
@@ -59,17 +58,15 @@ class clsAnsiBuffer {
 
   // Reading.
 
-  int ListCount() const { return static_cast<int>(lines_.size()); }
+  int ListCount() const override { return static_cast<int>(lines_.size()); }
   const std::string& Text() const { return text_; }
 
   /// The text of a line, valid until the buffer changes; empty when there is no such line.
   std::string_view Line(int line) const;
+  std::string_view Line(int line, std::string& /*room*/) const override { return Line(line); }
 
   /// A line with its line end, if it has one.
   std::string_view WholeLine(int line) const;
-
-  /// What a row shows: its text, after "**deleted**" when so marked; empty when there is none.
-  std::string List(int row) const;
 
   int LineLength(int row) const;
 
@@ -92,7 +89,7 @@ class clsAnsiBuffer {
   void SetItemData(int row, int itemData) { lines_[AbsIndex(row)].ItemData = itemData; }
 
   /// A deleted line keeps its bytes until the buffer is saved.
-  bool Deleted(int line) const;
+  bool Deleted(int line) const override;
   void SetDeleted(int line, bool deleted);
 
   // Editing.
@@ -113,7 +110,7 @@ class clsAnsiBuffer {
   void SetSortOrder(SortDirection order);
 
   /// The line that a row shows.
-  int AbsIndex(int row) const;
+  int AbsIndex(int row) const override;
 
   // The file.
 
@@ -123,8 +120,7 @@ class clsAnsiBuffer {
   /// Whether the text has changed since it was loaded.
   bool Dirty() const { return dirty_; }
 
-  /// Changes whenever what a row shows may have changed, so that a view can keep what it measured.
-  std::uint64_t Revision() const { return revision_; }
+  std::uint64_t Revision() const override { return revision_; }
 
  private:
   struct Entry {

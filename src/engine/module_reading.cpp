@@ -1,9 +1,6 @@
 #include "engine/module_reading.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <limits>
 
 #include "engine/lexer.h"
 #include "engine/located_prompts.h"
@@ -69,7 +66,9 @@ class Reader {
     if (facts.FormLike) {
       section_ = Section::Designer;
       // The header that stands for the designer block.
-      if (facts.HasControls && options_.SkipFormDefs) List(DesignerTitle(facts.File), -1);
+      if (facts.HasControls && options_.SkipFormDefs) {
+        reading_.Listing.AppendCopy(DesignerTitle(facts.File), -1);
+      }
     } else if (facts.ClassHeader) {
       section_ = Section::ClassHeader;
     }
@@ -157,24 +156,10 @@ class Reader {
     return true;
   }
 
-  /// Lists the line being read, as `text`.
+  /// Lists the line being read, as `text`, which lies in the file's text.
   void List(ReadLine& line, std::string_view text) {
     line.Listed = true;
-    List(text, static_cast<int>(reading_.Lines.size()) - 1);
-  }
-
-  /// Adds a line to the module's listing after its number within the module, at least four digits,
-  /// and a blank: "0012 ".
-  void List(std::string_view text, int fileLine) {
-    constexpr int Digits = 4;
-    std::array<char, std::numeric_limits<int>::digits10 + Digits> number{};
-    const int value = reading_.Listing.ListCount() + 1;
-    char* end = std::to_chars(number.data() + Digits, number.data() + number.size(), value).ptr;
-    const auto written = static_cast<int>(end - (number.data() + Digits));
-    char* begin = number.data() + Digits - std::max(0, Digits - written);
-    std::fill(begin, number.data() + Digits, '0');
-    *end++ = ' ';
-    reading_.Listing.Append({begin, end}, text, fileLine);
+    reading_.Listing.Append(text, static_cast<int>(reading_.Lines.size()) - 1);
   }
 
   void KeepTokens(std::uint32_t& begin, std::uint32_t& end) {
@@ -248,13 +233,9 @@ void ReadModule(const ModuleFacts& facts, const ReadingRules& rules,
                 const std::atomic<bool>& stopped, ModuleReading& reading,
                 ReadingListener& listener) {
   reading.Clear();
-  // A line of the listing has its number of four digits or more and a blank before the file's
-  // text, and may end in a byte more than it.
-  constexpr std::size_t MostAddedPerLine = 8;
   const std::size_t lines = facts.LineEnds + 2;
   reading.Lines.reserve(lines);
   reading.Listing.ReserveLines(lines);
-  reading.Listing.Reserve(facts.Text.size() + lines * MostAddedPerLine);
   Reader(facts, rules, reading, listener).Read(stopped);
 }
 

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ansi_buffer.h"
 #include "core/apart.h"
 #include "engine/conditions.h"
 #include "engine/hash_slots.h"
 #include "engine/keyword_table.h"
+#include "engine/listed_lines.h"
 #include "engine/module_header.h"
 #include "engine/run_options.h"
 #include "engine/syntax.h"
@@ -96,9 +96,9 @@ struct alignas(ThreadApart) ModuleReading {
   /// Only as long as the `ReadingListener` is told of their line.
   std::vector<Token> Tokens;
   std::deque<std::string> JoinedLiterals;
-  /// The lines that the module gives the run's listing, each after its number within the module,
-  /// with the line of the file as its item data.
-  clsAnsiBuffer Listing;
+  /// The lines that the module gives the run's listing, with the line of the file as their item
+  /// data.
+  ListedLines Listing;
   /// The different texts of the tokens, and of the words that the scanners made up, each once,
   /// numbered as the tokens' `Spelling`.
   std::vector<Spelling> Spellings;

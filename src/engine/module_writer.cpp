@@ -72,10 +72,10 @@ ModuleWriter::~ModuleWriter() {
 }
 
 void ModuleWriter::EndModule(ScanRecords& records, ScanNumbers& numbers, std::uint32_t steps,
-                             clsAnsiBuffer& listing, int lines) {
+                             ListedLines& listing, int lines) {
   if (!writing_) {
     WriteModule(records, numbers, steps);
-    tables_.Listing.AppendLines(listing, lines);
+    tables_.Listing.AppendModule(listing, lines);
     return;
   }
   ModuleRecords& module = current_.Modules.emplace_back();
@@ -219,7 +219,7 @@ void ModuleWriter::WriteBatch(Batch& batch) {
 
 void ModuleWriter::ListBatch(Batch& batch) {
   for (ModuleRecords& module : batch.Modules) {
-    tables_.Listing.AppendLines(module.Listing, module.Lines);
+    tables_.Listing.AppendModule(module.Listing, module.Lines);
     module.Listing.Clear();
   }
 }

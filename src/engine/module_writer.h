@@ -16,7 +16,7 @@
 namespace quilmar {
 
 /// Each occurrence and definition goes to the end of its element's list, and those lists lie all
-/// over memory; so do the lists of the notes, and the listing takes as many bytes as the source.
+/// over memory; so do the lists of the notes, and the listing has an entry for every line.
 /// The run's thread only numbers the elements and names, and with more than one worker, once a few
 /// modules are done, a worker gives each occurrence and definition its place and enters the
 /// modules' records into lists of its own, their notes into the run's and their lines into the
@@ -40,7 +40,7 @@ class ModuleWriter {
   /// `lines` lines of `listing` go with the next batch. The writer takes the three, and may leave
   /// emptied ones in their place.
   void EndModule(ScanRecords& records, ScanNumbers& numbers, std::uint32_t steps,
-                 clsAnsiBuffer& listing, int lines);
+                 ListedLines& listing, int lines);
   /// Waits until all is in the tables, and throws what the worker threw.
   void Finish();
 
@@ -49,11 +49,18 @@ class ModuleWriter {
     ScanRecords Records;
     ScanNumbers Numbers;
     std::uint32_t Steps = 0;
-    clsAnsiBuffer Listing;
+    ListedLines Listing;
     int Lines = 0;
   };
   /// What some modules in a row have recorded.
   struct Batch {
+    Batch() = default;
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    Batch(Batch&&) = default;
+    Batch& operator=(Batch&&) = default;
+    ~Batch() = default;
+
     std::deque<ModuleRecords> Modules;
     std::size_t Occurrences = 0;
     int Lines = 0;

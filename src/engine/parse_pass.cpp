@@ -106,8 +106,6 @@ class ParsePass {
     RequireFile(path);
     trace_.LineText = trace_.CurRoutine = {};
     const int module = tables_.ModuleCount();
-    // Until now, what a report on a stop names may have come from the file before.
-    if (module > 0) std::string().swap(notes_.Sources[module - 1].Bytes);
     SourceText& source = notes_.Sources[module];
     const std::string_view text = source.Bytes;
 

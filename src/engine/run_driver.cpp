@@ -25,8 +25,6 @@
 namespace quilmar {
 namespace {
 
-/// What a listing line's number and its blank add to a line of usual length.
-constexpr double ListingGrowth = 1.2;
 /// The tables of a run take about this many bytes for each byte of source.
 constexpr std::size_t TableGrowth = 4;
 /// Programs have about one name for every 400 bytes of source, seldom more than one for every 250.
@@ -40,8 +38,6 @@ std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& langua
   tables->Switches = StartingSwitches(plan);
   tables->FilePaths = plan.FilePaths;
   tables->Syntax = language.Syntax;
-  tables->Listing.Reserve(
-      static_cast<std::size_t>(static_cast<double>(plan.TotalBytes) * ListingGrowth));
   // Room that is never used costs only addresses, while a table that grows has its old and its new
   // block in memory at once. The hash slots, though, are all written as they are made, and growing
   // them costs little: they are made for the names that a program usually has.
@@ -139,6 +135,8 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   tables->Listing.ReserveLines(lines);
   NoteClients(*tables, plan.Project, notes);
   StopRequest stop = ParseFiles(*tables, notes, plan.TotalBytes, plan.Workers, services, observer);
+  // The listing's lines show the files' texts where they lie, which moving the list leaves alone.
+  tables->Listing.Keep(std::make_shared<const std::vector<SourceText>>(std::move(notes.Sources)));
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
 
   notes.Trim();

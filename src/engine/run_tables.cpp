@@ -38,11 +38,6 @@ LineRange RunTables::RoutineLines(RoutineSlot slot) const {
 int RunTables::ModuleOffset(LineIndex line) const { return SlotOffset(line, ModuleStarts); }
 int RunTables::RoutineOffset(LineIndex line) const { return SlotOffset(line, RoutineStarts); }
 
-std::string_view RunTables::SourceText(LineIndex line) const {
-  const std::string_view entry = Listing.Line(line);
-  return entry.substr(entry.find(' ') + 1);
-}
-
 NameId RunTables::AddName(std::string_view name, std::uint32_t hash) {
   const int number = NameNumbers.Insert(name, hash);
   return number == Names.Count() ? Names.Add({}) : static_cast<NameId>(number);

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ansi_buffer.h"
 #include "core/symbol_table.h"
 #include "engine/conditions.h"
 #include "engine/element.h"
 #include "engine/hash_slots.h"
 #include "engine/keyword_table.h"
+#include "engine/listed_lines.h"
 #include "engine/name_index.h"
 #include "engine/run_options.h"
 #include "engine/syntax.h"
@@ -83,9 +83,9 @@ struct RunTables {
   std::vector<std::string> RoutineNames;
   std::vector<LineIndex> RoutineStarts;
 
-  /// One entry per listed line: its number within the module, a blank and its text. The item data
-  /// is its 0-based line in the file, or -1 for the header that stands for a designer block.
-  clsAnsiBuffer Listing;
+  /// The item data of a line is its 0-based line in the file, or -1 for the header that stands for
+  /// a designer block. The listing keeps the files' texts.
+  ListedLines Listing;
   /// The lines read, listed or not.
   int TotalLines = 0;
   /// False after a cancel, when what looks unreferenced may be used by a line that was never read.
@@ -127,7 +127,7 @@ struct RunTables {
   int RoutineOffset(LineIndex line) const;
 
   /// A listed line without its number.
-  std::string_view SourceText(LineIndex line) const;
+  std::string_view SourceText(LineIndex line) const { return Listing.Text(line); }
 
   Definition& operator[](DefinitionRef ref) { return MemTable[ref.Element].Definitions[ref.Index]; }
   Occurrence& operator[](OccurrenceRef ref) { return MemTable[ref.Element].Occurrences[ref.Index]; }

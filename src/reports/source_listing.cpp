@@ -10,14 +10,14 @@
 namespace quilmar {
 namespace {
 
-/// A routine on its own is numbered from its first line.
-void AddSourceLine(const ReportJob& job, LineIndex line, ReportOutput& output) {
+/// A routine on its own is numbered from its first line. `room` is where the line is put together.
+void AddSourceLine(const ReportJob& job, LineIndex line, std::string& room, ReportOutput& output) {
   const RunTables& tables = job.Tables;
   if (job.Browser.Criteria.Scope.RoutineOnly()) {
-    output.AddList(ZeroPadded(tables.RoutineOffset(line)) + " " +
-                   std::string(tables.SourceText(line)));
+    room = ZeroPadded(tables.RoutineOffset(line));
+    output.AddList(room.append(" ").append(tables.SourceText(line)));
   } else {
-    output.AddList(tables.Listing.Line(line));
+    output.AddList(tables.Listing.Line(line, room));
   }
 }
 
@@ -47,7 +47,8 @@ FontSpec Emphasised(FontSpec font) {
 
 void PrintSourceListing(const ReportJob& job, ReportOutput& output) {
   job.Bar.Begin("Printing Source Listing..");
-  ForEachLine(job, output, [&](LineIndex line) { AddSourceLine(job, line, output); });
+  std::string room;
+  ForEachLine(job, output, [&](LineIndex line) { AddSourceLine(job, line, room, output); });
 }
 
 PageHeading SourceHeading(const ReportJob& job) {
@@ -66,6 +67,7 @@ void FormatSourceListing(const ReportJob& job, ReportWriter& writer) {
   const FontSpec emphasised = Emphasised(plain);
 
   job.Bar.Begin("Formatting Source Listing..");
+  std::string room;
   ForEachLine(job, writer, [&](LineIndex line) {
     const bool startsModule = std::ranges::binary_search(tables.ModuleStarts, line);
     if (job.Browser.Criteria.Scope.SelModule) {
@@ -77,7 +79,7 @@ void FormatSourceListing(const ReportJob& job, ReportWriter& writer) {
     }
     const bool startsRoutine = std::ranges::binary_search(tables.RoutineStarts, line);
     writer.SetFont(startsRoutine && !startsModule ? emphasised : plain);
-    AddSourceLine(job, line, writer);
+    AddSourceLine(job, line, room, writer);
   });
   writer.SetFont(plain);
   writer.SetHeading({});

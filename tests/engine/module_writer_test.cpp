@@ -14,7 +14,10 @@ using ::testing::ElementsAre;
 /// The listing, then each element's occurrences and definitions as their lines, the definitions
 /// of each name by their reach, and the lines of the first keyword.
 std::vector<std::string> Lists(const RunTables& tables) {
-  std::vector<std::string> lists{tables.Listing.Text()};
+  std::vector<std::string> lists(1);
+  for (LineIndex line = 0; line < tables.LineCount(); ++line) {
+    lists[0] += tables.Listing.Line(line) + "\n";
+  }
   for (const ElementRecord& element : tables.MemTable) {
     std::string list = element.Name + ":";
     for (const Occurrence& occurrence : element.Occurrences) {
@@ -37,7 +40,7 @@ std::vector<std::string> Lists(const RunTables& tables) {
 /// defined the first and used the keyword on its second line; the parse came to its first `steps`
 /// steps.
 void Module(ModuleWriter& writer, RunTables& tables, const std::vector<ElementId>& elements,
-            LineIndex start, std::uint32_t steps, clsAnsiBuffer& listing, int lines) {
+            LineIndex start, std::uint32_t steps, ListedLines& listing, int lines) {
   ScanRecords records;
   ScanNumbers numbers{.Start = start};
   for (std::size_t at = 0; at < elements.size(); ++at) {
@@ -70,12 +73,12 @@ std::vector<std::string> Record(int workers, bool finish) {
   tables.KeyUsage.Add({});
   const ElementId a = tables.AddElement("a");
   const ElementId b = tables.AddElement("b");
-  std::vector<clsAnsiBuffer> listings(3);
-  for (int line = 0; line < 9; ++line) {
-    listings[line % 3].Append(
-        "000" + std::to_string(line / 3 + 1) + " line " + std::to_string(line), line);
-  }
-  listings[1].Append("", 10);
+  // The listings refer to these texts, as a run's do to the files' texts.
+  std::vector<std::string> texts;
+  for (int line = 0; line < 9; ++line) texts.push_back("line " + std::to_string(line));
+  std::vector<ListedLines> listings(3);
+  for (int line = 0; line < 9; ++line) listings[line % 3].Append(texts[line], line);
+  listings[1].AppendCopy(std::string(" [made up]"), 10);
   {
     PassNotes notes;
     notes.Modules.resize(1);
@@ -85,7 +88,7 @@ std::vector<std::string> Record(int workers, bool finish) {
     Module(writer, tables, std::vector<ElementId>(10000, many), 3, 100000, listings[1], 4);
     const ElementId c = tables.AddElement("c");
     Module(writer, tables, {c, a, c}, 7, 100, listings[2], 1);
-    clsAnsiBuffer none;
+    ListedLines none;
     Module(writer, tables, {b, c}, 8, 2, none, 0);
     if (finish) writer.Finish();
   }
@@ -94,9 +97,9 @@ std::vector<std::string> Record(int workers, bool finish) {
 
 TEST(ModuleWriter, GivesTheTablesThatRecordingStraightIntoThemGives) {
   const std::vector<std::string> alone = Record(1, true);
-  ASSERT_THAT(alone, ElementsAre("0001 line 0\r\n0002 line 3\r\n0003 line 6\r\n"
-                                 "0001 line 1\r\n0002 line 4\r\n0003 line 7\r\n\r\n"
-                                 "0001 line 2\r\n",
+  ASSERT_THAT(alone, ElementsAre("0001 line 0\n0002 line 3\n0003 line 6\n"
+                                 "0001 line 1\n0002 line 4\n0003 line 7\n0004  [made up]\n"
+                                 "0001 line 2\n",
                                  "a: 0 2 8 def 0 in modules 1", "b: 1 8 def 8 in modules 1",
                                  ::testing::StartsWith("many: 3 4 5"), "c: 7 9 def 7 in modules 1",
                                  "keyword: 1 4 8"));

@@ -239,7 +239,10 @@ TEST_F(Driver, TrimmingKeepsTheActiveLinesOfTheFirstFile) {
 /// What a run recorded, as one text: the listing, then every element with its definitions and
 /// occurrences, the lines of each keyword, and what the run knows of each file.
 std::string TablesText(const RunTables& tables) {
-  std::string text = tables.Listing.Text();
+  std::string text;
+  for (LineIndex line = 0; line < tables.LineCount(); ++line) {
+    text += tables.Listing.Line(line) + "\n";
+  }
   const auto number = [](auto id) { return std::to_string(static_cast<int>(id)); };
   const auto context = [&](const Context& usage) {
     if (const auto row = usage.AsKeyword()) return "k" + number(*row);

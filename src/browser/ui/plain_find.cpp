@@ -12,14 +12,14 @@ QString PlainFind(char key, Panels panels, bool elementView) {
   ElementList& list = panels.Selection.List();
   const BufferView& source = panels.Source.View();
   const bool nothingToSearch =
-      elementView ? list.Entries().empty() : source.Buffer().ListCount() == 0;
+      elementView ? list.Entries().empty() : source.Content().ListCount() == 0;
   if (key == BackspaceKey || nothingToSearch) return {};
 
   const std::string typed = panels.Selection.Find().Field().Text;
   std::optional<int> found = 0;
   if (!typed.empty()) {
     found = elementView ? FindPrefixInList(typed, list.Entries(), &ListEntry::Text)
-                        : FindLineBelow(source.Buffer(), source.ListIndex().value_or(0), typed);
+                        : FindLineBelow(source.Content(), source.ListIndex().value_or(0), typed);
   }
   if (!found) return "Not found below current selection";
 

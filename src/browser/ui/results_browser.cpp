@@ -89,7 +89,7 @@ BrowserSnapshot ResultsBrowser::Snapshot() const {
     snapshot.CurrentEntry = selectionPanel_->List().ListIndex();
   }
   const BufferView& source = sourcePanel_->View();
-  if (tables_ != nullptr && &source.Buffer() == &tables_->Listing) {
+  if (tables_ != nullptr && &source.Content() == &tables_->Listing) {
     snapshot.SourceLine = source.ListIndex();
   }
   return snapshot;

@@ -44,7 +44,7 @@ void SourcePanel::Open(const RunTables& tables) {
   cboMod_->setEnabled(tables.FileCount() > 1);
   cboMod_->show();
   cboSubs_->SetChoices(RoutineChoices(tables));
-  listing_->SetBuffer(&tables.Listing);
+  listing_->SetRows(&tables.Listing);
   ShowPlace(0);
 }
 
@@ -108,7 +108,7 @@ void SourcePanel::GoToModule(ModuleIndex module) {
 }
 
 void SourcePanel::ShowPlace(LineIndex line) {
-  if (listingMode_ || line >= listing_->Buffer().ListCount()) return;
+  if (listingMode_ || line >= listing_->Content().ListCount()) return;
   if (tables_ != nullptr) cboMod_->ShowValue(tables_->ModuleOf(line));
   cboSubs_->ShowValue(FindSlot(line, routineStarts_));
 }

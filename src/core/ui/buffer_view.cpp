@@ -64,7 +64,7 @@ class WidthEstimate {
 
 }  // namespace
 
-BufferView::BufferView(QWidget* parent) : QAbstractScrollArea(parent), buffer_(&NoText()) {
+BufferView::BufferView(QWidget* parent) : QAbstractScrollArea(parent), rows_(&NoText()) {
   SetScrollbars(true);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.Canvas(*viewport());
@@ -73,8 +73,14 @@ BufferView::BufferView(QWidget* parent) : QAbstractScrollArea(parent), buffer_(&
 }
 
 void BufferView::SetBuffer(const clsAnsiBuffer* buffer) {
+  SetRows(buffer);
+  buffer_ = buffer;
+}
+
+void BufferView::SetRows(const TextRows* rows) {
   const QSignalBlocker quiet(this);
-  buffer_ = buffer != nullptr ? buffer : &NoText();
+  rows_ = rows != nullptr ? rows : &NoText();
+  buffer_ = nullptr;
   // Another buffer may have taken the place of one that is gone.
   widest_ = {};
   cursor_.CollapseTo({});
@@ -92,22 +98,22 @@ void BufferView::SetTopIndex(int row) {
 }
 
 std::optional<int> BufferView::ListIndex() const {
-  if (cursor_.ListIndex < 0 || cursor_.ListIndex >= buffer_->ListCount()) return std::nullopt;
+  if (cursor_.ListIndex < 0 || cursor_.ListIndex >= rows_->ListCount()) return std::nullopt;
   return cursor_.ListIndex;
 }
 
 bool BufferView::Selected(int row) const {
-  return row >= 0 && row < buffer_->ListCount() && cursor_.Selected(buffer_->AbsIndex(row));
+  return row >= 0 && row < rows_->ListCount() && cursor_.Selected(rows_->AbsIndex(row));
 }
 
 void BufferView::SetSelected(int row, bool selected) {
-  if (row < 0 || row >= buffer_->ListCount()) return;
-  cursor_.SetSelected(buffer_->AbsIndex(row), selected);
+  if (row < 0 || row >= rows_->ListCount()) return;
+  cursor_.SetSelected(rows_->AbsIndex(row), selected);
   viewport()->update();
 }
 
 void BufferView::ClearRows(int first, int last) {
-  if (first < 0 || last >= buffer_->ListCount()) return;
+  if (first < 0 || last >= rows_->ListCount()) return;
   for (int row = first; row <= last; ++row) {
     if (IsVisible(row)) SetSelected(row, false);
   }
@@ -116,7 +122,7 @@ void BufferView::ClearRows(int first, int last) {
 int BufferView::Rows() const { return std::max(1, viewport()->height() / RowHeight()); }
 
 bool BufferView::IsVisible(int row) const {
-  return row >= TopIndex() && row < std::min(TopIndex() + Rows(), buffer_->ListCount());
+  return row >= TopIndex() && row < std::min(TopIndex() + Rows(), rows_->ListCount());
 }
 
 void BufferView::Reveal(int row, int column) {
@@ -201,7 +207,7 @@ void BufferView::keyPressEvent(QKeyEvent* event) {
 int BufferView::RowHeight() const { return std::max(1, fontMetrics().height()); }
 
 void BufferView::SizeUp() {
-  const int lastPage = std::max(0, buffer_->ListCount() - Rows());
+  const int lastPage = std::max(0, rows_->ListCount() - Rows());
   lastTop_ = std::min(lastTop_, lastPage);
   verticalScrollBar()->setPageStep(Rows());
   verticalScrollBar()->setMaximum(lastPage);
@@ -227,7 +233,7 @@ void BufferView::Display() {
   DrawRows();
   for (int row = TopIndex(); IsVisible(row); ++row) {
     if (Selected(row)) HiLite(row);
-    if (!readOnly_ && buffer_->AbsIndex(row) == cursor_.Caret.Line) DrawCaret(row);
+    if (!readOnly_ && rows_->AbsIndex(row) == cursor_.Caret.Line) DrawCaret(row);
   }
 }
 
@@ -240,8 +246,7 @@ void BufferView::DrawRows() {
 }
 
 void BufferView::HiLite(int row) {
-  const ColumnSpan span =
-      readOnly_ ? ColumnSpan{} : cursor_.SelectedColumns(buffer_->AbsIndex(row));
+  const ColumnSpan span = readOnly_ ? ColumnSpan{} : cursor_.SelectedColumns(rows_->AbsIndex(row));
   const int left = span.First > 0 ? ColumnLeft(row, span.First) : 0;
   const int right =
       span.Last ? ColumnLeft(row, *span.Last + 1) : surface_.XPos() + viewport()->width();
@@ -249,7 +254,7 @@ void BufferView::HiLite(int row) {
 }
 
 void BufferView::DrawCaret(int row) {
-  if (cursor_.SelCount() > 0 && cursor_.SelLength(*buffer_) > 0) return;
+  if (buffer_ == nullptr || (cursor_.SelCount() > 0 && cursor_.SelLength(*buffer_) > 0)) return;
   surface_.Underline(ColumnLeft(row, cursor_.Caret.Column), RowTop(row), RowTop(row + 1));
 }
 
@@ -257,7 +262,7 @@ int BufferView::RowTop(int row) const { return RowHeight() * (row - TopIndex());
 
 QString BufferView::RowText(int row, int column) const {
   const std::string number = lineNumbers_ ? ZeroPadded(row) + ' ' : "";
-  return FromAnsi(number + buffer_->List(row).substr(0, column));
+  return FromAnsi(number + rows_->List(row).substr(0, column));
 }
 
 int BufferView::ColumnLeft(int row, int column) const {
@@ -265,17 +270,18 @@ int BufferView::ColumnLeft(int row, int column) const {
 }
 
 int BufferView::WidestRow() {
-  const Widest wanted{buffer_, buffer_->Revision(), font(), lineNumbers_};
-  if (widest_.Buffer == wanted.Buffer && widest_.Revision == wanted.Revision &&
+  const Widest wanted{rows_, rows_->Revision(), font(), lineNumbers_};
+  if (widest_.Rows == wanted.Rows && widest_.Revision == wanted.Revision &&
       widest_.Font == wanted.Font && widest_.LineNumbers == wanted.LineNumbers) {
     return widest_.Pixels;
   }
   widest_ = wanted;
 
   const WidthEstimate estimate(font());
-  const int count = buffer_->ListCount();
-  // A row's number, its mark and its line are measured in turn, so that no row is copied. The
-  // groups only read the buffer, and each keeps its widest rows, among which are the widest of all.
+  const int count = rows_->ListCount();
+  // A row's number, its mark and its line are measured in turn, so that only a line kept in pieces
+  // is copied, into the group's one room. The groups only read the rows, and each keeps its widest,
+  // among which are the widest of all.
   using Row = std::pair<double, int>;
   constexpr std::size_t Kept = MeasuredRows + 1;
   const int groups = (count + RowsPerGroup - 1) / RowsPerGroup;
@@ -283,12 +289,13 @@ int BufferView::WidestRow() {
   OrderedWork work(groups, MachineWorkers(), [&](int group, const std::atomic<bool>& /*stopped*/) {
     // The narrowest that the group keeps comes first.
     std::vector<Row>& kept = widest[group];
+    std::string room;
     const int end = std::min(count, (group + 1) * RowsPerGroup);
     for (int row = group * RowsPerGroup; row < end; ++row) {
       double x = lineNumbers_ ? estimate.Of(ZeroPadded(row) + ' ') : 0;
-      const int line = buffer_->AbsIndex(row);
-      if (buffer_->Deleted(line)) x = estimate.Of(clsAnsiBuffer::DeletedMark, x);
-      const Row measured{estimate.Of(buffer_->Line(line), x), row};
+      const int line = rows_->AbsIndex(row);
+      if (rows_->Deleted(line)) x = estimate.Of(TextRows::DeletedMark, x);
+      const Row measured{estimate.Of(rows_->Line(line, room), x), row};
       if (kept.size() == Kept) {
         if (measured < kept.front()) continue;
         std::ranges::pop_heap(kept, std::greater());

@@ -26,9 +26,11 @@ class BufferView : public QAbstractScrollArea, public EditorView {
   /// Shows `buffer` from its first line, with nothing selected and without raising `VScroll`. It
   /// must live until another one, or null, is set.
   void SetBuffer(const clsAnsiBuffer* buffer);
+  /// The same for rows that are only read, which have no caret.
+  void SetRows(const TextRows* rows);
 
-  /// The buffer shown; an empty one when none is set.
-  const clsAnsiBuffer& Buffer() const { return *buffer_; }
+  /// What is shown; no rows when nothing is set.
+  const TextRows& Content() const { return *rows_; }
 
   BufferCursor& Cursor() override { return cursor_; }
 
@@ -104,14 +106,16 @@ class BufferView : public QAbstractScrollArea, public EditorView {
 
   /// What the widest row was measured for, because a listing can have hundreds of thousands.
   struct Widest {
-    const clsAnsiBuffer* Buffer = nullptr;
+    const TextRows* Rows = nullptr;
     std::uint64_t Revision = 0;
     QFont Font;
     bool LineNumbers = false;
     int Pixels = 0;
   };
 
-  const clsAnsiBuffer* buffer_;
+  const TextRows* rows_;
+  /// The same rows as a buffer, whose selection has text; null for rows that are only read.
+  const clsAnsiBuffer* buffer_ = nullptr;
   BufferCursor cursor_;
   Widest widest_;
   clsMemoryDC surface_;

@@ -137,7 +137,7 @@ TEST_F(Appearance, LeavingLetsGoOfTheTablesAndHidesTheMenus) {
   browser_->grab();
   EXPECT_FALSE(browser_->CreateReportAction()->isVisible());
   EXPECT_THAT(Rows(), IsEmpty());
-  EXPECT_EQ(Source().Buffer().ListCount(), 0);
+  EXPECT_EQ(Source().Content().ListCount(), 0);
 
   browser_->GotoPhase2(AnalyseProject(ExampleProject()), "");
   EXPECT_FALSE(Find<QAbstractButton>("Check2").isChecked());

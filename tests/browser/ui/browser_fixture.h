@@ -55,7 +55,8 @@ class BrowserTest : public testing::Test, public Analysis {
     return Find<QComboBox>(name).currentText().toStdString();
   }
   std::string SourceLine() const {
-    return std::string(Source().Buffer().Line(Source().ListIndex().value_or(-1)));
+    std::string room;
+    return std::string(Source().Content().Line(Source().ListIndex().value_or(-1), room));
   }
   std::string Setting(const char* key) const { return Ini.GetIniValue("Startup", key); }
   bool Offered(const char* item) const { return Find<QAction>(item).isVisible(); }

@@ -1,0 +1,84 @@
+#include "engine/listed_lines.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace quilmar {
+namespace {
+
+constexpr int NumberDigits = 4;
+/// No line of a file that can be read is this long; a longer text is cut.
+constexpr std::size_t LongestText = std::numeric_limits<std::uint32_t>::max();
+
+}  // namespace
+
+void ListedLines::Append(std::string_view text, int itemData) { Add(text, itemData); }
+
+void ListedLines::AppendCopy(std::string_view text, int itemData) {
+  copiedLines_.push_back(ListCount());
+  Add(copies_.Keep(text.substr(0, LongestText)), itemData);
+}
+
+void ListedLines::Add(std::string_view text, int itemData) {
+  if (lines_.empty()) moduleStarts_.assign(1, 0);
+  lines_.push_back({.Text = text.data(),
+                    .Length = static_cast<std::uint32_t>(std::min(text.size(), LongestText)),
+                    .ItemData = itemData});
+}
+
+void ListedLines::AppendModule(const ListedLines& from, int count) {
+  count = std::clamp(count, 0, from.ListCount());
+  if (count == 0) return;
+  const int start = ListCount();
+  moduleStarts_.push_back(start);
+  lines_.insert(lines_.end(), from.lines_.begin(), from.lines_.begin() + count);
+  for (const int line : from.copiedLines_) {
+    if (line >= count) break;
+    Entry& entry = lines_[static_cast<std::size_t>(start + line)];
+    entry.Text = copies_.Keep({entry.Text, entry.Length}).data();
+    copiedLines_.push_back(start + line);
+  }
+}
+
+void ListedLines::Keep(std::shared_ptr<const void> texts) { kept_.push_back(std::move(texts)); }
+
+void ListedLines::Clear() {
+  lines_.clear();
+  moduleStarts_.clear();
+  copiedLines_.clear();
+  copies_.Clear();
+  kept_.clear();
+}
+
+std::string_view ListedLines::Text(int line) const {
+  if (!Has(line)) return {};
+  const Entry& entry = lines_[static_cast<std::size_t>(line)];
+  return {entry.Text, entry.Length};
+}
+
+int ListedLines::Number(int line) const {
+  if (!Has(line)) return 0;
+  const auto start = std::ranges::upper_bound(moduleStarts_, line) - 1;
+  return line - *start + 1;
+}
+
+std::string_view ListedLines::Line(int line, std::string& room) const {
+  room.clear();
+  if (!Has(line)) return room;
+  std::array<char, std::numeric_limits<int>::digits10 + 1> digits{};
+  const char* end = std::to_chars(digits.begin(), digits.end(), Number(line)).ptr;
+  const auto written = static_cast<int>(end - digits.data());
+  room.append(static_cast<std::size_t>(std::max(0, NumberDigits - written)), '0');
+  room.append(digits.data(), written).append(1, ' ').append(Text(line));
+  return room;
+}
+
+std::string ListedLines::Line(int line) const {
+  std::string room;
+  Line(line, room);
+  return room;
+}
+
+}  // namespace quilmar
