@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <ranges>
+#include <span>
 #include <unordered_map>
 
 #include "core/ordered_work.h"
@@ -389,11 +389,9 @@ void MemberResolver::ResolveRefs() {
   const int groups = (count + ClassRefsPerGroup - 1) / ClassRefsPerGroup;
   std::vector<std::vector<std::optional<Code>>> codes(groups);
   const auto recordsOf = [&](int group) {
-    return std::views::iota(group * ClassRefsPerGroup,
-                            std::min(count, (group + 1) * ClassRefsPerGroup)) |
-           std::views::transform([&](int record) -> ClassRefRecord& {
-             return tables_.ClassRefs[static_cast<ClassRefId>(record)];
-           });
+    const auto first = tables_.ClassRefs.begin() + group * ClassRefsPerGroup;
+    return std::span(first, first + (std::min(count, (group + 1) * ClassRefsPerGroup) -
+                                     group * ClassRefsPerGroup));
   };
   OrderedWork work(groups, workers_, [&](int group, const std::atomic<bool>& /*stopped*/) {
     for (ClassRefRecord& record : recordsOf(group)) {

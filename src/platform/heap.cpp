@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 namespace quilmar {
 namespace {
@@ -16,11 +15,12 @@ ExpectedBlock Expect(std::size_t bytes, std::size_t most) {
   // A block that is freed untouched stays on the heap, marked as it is, for others to be cut from.
   mallopt(M_MMAP_MAX, 0);
   bytes = std::min(bytes, most) / LargePageBytes * LargePageBytes;
-  const std::unique_ptr<void, decltype(&std::free)> block(std::aligned_alloc(LargePageBytes, bytes),
-                                                          &std::free);
-  if (!block) return {};
-  madvise(block.get(), bytes, MADV_HUGEPAGE);
-  return {static_cast<std::byte*>(block.get()), bytes};
+  void* block = std::aligned_alloc(LargePageBytes, bytes);
+  if (block == nullptr) return {};
+  madvise(block, bytes, MADV_HUGEPAGE);
+  const ExpectedBlock expected{static_cast<std::byte*>(block), bytes};
+  std::free(block);
+  return expected;
 }
 
 }  // namespace
