@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "core/ordered_work.h"
 #include "engine/object_types.h"
 #include "engine/scope_rules.h"
 #include "platform/text.h"
@@ -14,22 +16,43 @@ namespace {
 
 class OutsideUses {
  public:
-  OutsideUses(RunTables& tables, const PassNotes& notes)
+  OutsideUses(RunTables& tables, const PassNotes& notes, int workers)
       : tables_(tables),
         notes_(notes),
         scope_(tables),
         types_(tables),
         interfaces_(tables.ModuleCount()),
         objectModules_(ObjectModules(notes)) {
-    // One pass over the many definitions finds all that the marks start from.
-    tables.EachDefinition([&](DefinitionRef ref, const Definition& definition) {
-      if (definition.IsPublic) interfaces_[tables.ModuleOf(definition.Line)].push_back(ref);
-      if (definition.Code == Code::Type && definition.Entity == Entity::Type) {
-        userTypes_.push_back(ref);
-      } else if (definition.Code == Code::TypeMember) {
-        fields_.push_back(ref);
-      }
+    // One pass over the many definitions finds all that the marks start from. The workers look at
+    // a run of elements each, and what they find joins the lists in the order of the runs, as one
+    // pass in order would give it.
+    struct Found {
+      std::vector<std::pair<ModuleIndex, DefinitionRef>> Public;
+      std::vector<DefinitionRef> UserTypes;
+      std::vector<DefinitionRef> Fields;
+    };
+    const int runs = tables.ElementRunCount();
+    std::vector<Found> found(runs);
+    OrderedWork work(runs, workers, [&](int run, const std::atomic<bool>& /*stopped*/) {
+      Found& inRun = found[run];
+      tables.EachDefinition(
+          tables.ElementRunAt(run), [&](DefinitionRef ref, const Definition& definition) {
+            if (definition.IsPublic) {
+              inRun.Public.emplace_back(tables.ModuleOf(definition.Line), ref);
+            }
+            if (definition.Code == Code::Type && definition.Entity == Entity::Type) {
+              inRun.UserTypes.push_back(ref);
+            } else if (definition.Code == Code::TypeMember) {
+              inRun.Fields.push_back(ref);
+            }
+          });
     });
+    for (int run = 0; run < runs; ++run) {
+      work.Await(run);
+      for (const auto& [module, ref] : found[run].Public) interfaces_[module].push_back(ref);
+      userTypes_.insert(userTypes_.end(), found[run].UserTypes.begin(), found[run].UserTypes.end());
+      fields_.insert(fields_.end(), found[run].Fields.begin(), found[run].Fields.end());
+    }
   }
 
   void MarkCallsByName() {
@@ -249,8 +272,8 @@ class OutsideUses {
 
 }  // namespace
 
-void MarkOutsideUses(RunTables& tables, const PassNotes& notes) {
-  OutsideUses uses(tables, notes);
+void MarkOutsideUses(RunTables& tables, const PassNotes& notes, int workers) {
+  OutsideUses uses(tables, notes, workers);
   uses.MarkCallsByName();
   uses.MarkScriptObjects();
   uses.MarkDesignerSettings();

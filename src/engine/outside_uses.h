@@ -8,7 +8,8 @@
 namespace quilmar {
 
 /// Runs after every reference has been looked up. Where a line stands for the use, that line
-/// becomes an occurrence of what it keeps, so that the grid can show why.
-void MarkOutsideUses(RunTables& tables, const PassNotes& notes);
+/// becomes an occurrence of what it keeps, so that the grid can show why. `workers` threads share
+/// the search for what the marks start from.
+void MarkOutsideUses(RunTables& tables, const PassNotes& notes, int workers);
 
 }  // namespace quilmar

@@ -159,7 +159,7 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
     stop = resolving;
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
   MarkImplicitUses(*tables, notes, plan.Project.StartupObject, plan.Workers);
-  MarkOutsideUses(*tables, notes);
+  MarkOutsideUses(*tables, notes, plan.Workers);
   index.Await(0);
   // Nothing reads the notes from now on, and freeing the many lists in them takes a while.
   LetGoAside(std::move(notesHeld), plan.Workers);

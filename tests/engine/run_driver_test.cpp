@@ -285,7 +285,8 @@ TEST_F(Driver, OneWorkerAndManyRecordTheSame) {
             "\n  o.Owner.Deposit 2\n  Dim a As Account\n  a.Pay" + n + " 3\nEnd Sub\n";
   }
   // A switch that one module defines for itself, a keyword that one module borrows as the name of
-  // its routine and another calls, a class that a third declares and a form's controls.
+  // its routine and another calls, a class that a third declares and hands to a script, and a
+  // form's controls.
   RunPlan plan = Plan({
       Module("Many.bas", many),
       Module("Switches.bas",
@@ -298,10 +299,11 @@ TEST_F(Driver, OneWorkerAndManyRecordTheSame) {
              "#If Tracing Then\nSub Lost()\nEnd Sub\n#End If\n"
              "Sub Run()\n  Dim parts\n  parts = Split(\"a b\")\n"
              "  Dim account As Account\n  Set account = New Account\n"
-             "  account.Deposit 1\n  Note\nEnd Sub\n"),
+             "  account.Deposit 1\n  Note\n"
+             "  Dim sc As Object\n  sc.AddObject \"till\", account\nEnd Sub\n"),
       {"Account.cls",
        "VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"Account\"\n"
-       "Public Sub Deposit(ByVal amount As Currency)\nEnd Sub\n"},
+       "Public Sub Deposit(ByVal amount As Currency)\nEnd Sub\nPublic Sub Audit()\nEnd Sub\n"},
       {"Desk.frm",
        "VERSION 5.00\nBegin VB.Form Desk\n  Begin VB.CommandButton cmdOk\n"
        "    Caption = \"OK\"\n  End\nEnd\nAttribute VB_Name = \"Desk\"\n"
@@ -313,10 +315,13 @@ TEST_F(Driver, OneWorkerAndManyRecordTheSame) {
   EXPECT_THAT(Occurrences("Split"), ElementsAre("2 # [PUBLIC FUNCTION]", "3 # [=]", "8 #", "9 #"));
   EXPECT_EQ(DefinitionCodes("Note"), "#");
   EXPECT_FALSE(Tables->FindMem("Lost"));
-  // The handler comes after thousands of other elements, where the workers look for handlers too.
-  const std::optional<ElementId> handler = Tables->FindMem("cmdOk_Click");
-  ASSERT_TRUE(handler);
-  EXPECT_TRUE(Tables->MemTable[*handler].Definitions.front().Referenced);
+  // The handler, and the member that only the script uses, come after thousands of other elements,
+  // where the workers look for handlers and members too.
+  for (const char* kept : {"cmdOk_Click", "Audit"}) {
+    const std::optional<ElementId> element = Tables->FindMem(kept);
+    ASSERT_TRUE(element) << kept;
+    EXPECT_TRUE(Tables->MemTable[*element].Definitions.front().Referenced) << kept;
+  }
 
   for (const int workers : {2, 3, 16}) {
     plan.Workers = workers;
