@@ -63,7 +63,8 @@ class clsAnsiBuffer final : public TextRows {
 
   /// The text of a line, valid until the buffer changes; empty when there is no such line.
   std::string_view Line(int line) const;
-  std::string_view Line(int line, std::string& /*room*/) const override { return Line(line); }
+  using TextRows::Line;
+  LinePieces Pieces(int line) const override { return {.Text = Line(line)}; }
 
   /// A line with its line end, if it has one.
   std::string_view WholeLine(int line) const;

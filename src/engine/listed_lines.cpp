@@ -64,21 +64,23 @@ int ListedLines::Number(int line) const {
   return line - *start + 1;
 }
 
-std::string_view ListedLines::Line(int line, std::string& room) const {
-  room.clear();
-  if (!Has(line)) return room;
+LinePieces ListedLines::Pieces(int line) const {
+  LinePieces pieces;
+  if (!Has(line)) return pieces;
   std::array<char, std::numeric_limits<int>::digits10 + 1> digits{};
-  const char* end = std::to_chars(digits.begin(), digits.end(), Number(line)).ptr;
+  char* end = std::to_chars(digits.begin(), digits.end(), Number(line)).ptr;
   const auto written = static_cast<int>(end - digits.data());
-  room.append(static_cast<std::size_t>(std::max(0, NumberDigits - written)), '0');
-  room.append(digits.data(), written).append(1, ' ').append(Text(line));
-  return room;
+  char* head = std::fill_n(pieces.Head.begin(), std::max(0, NumberDigits - written), '0');
+  head = std::copy(digits.data(), end, head);
+  *head++ = ' ';
+  pieces.HeadLength = static_cast<std::uint8_t>(head - pieces.Head.begin());
+  pieces.Text = Text(line);
+  return pieces;
 }
 
 std::string ListedLines::Line(int line) const {
-  std::string room;
-  Line(line, room);
-  return room;
+  const LinePieces pieces = Pieces(line);
+  return std::string(pieces.HeadText()).append(pieces.Text);
 }
 
 }  // namespace quilmar

@@ -36,9 +36,11 @@ class ListedLines final : public TextRows {
   int ListCount() const override { return static_cast<int>(lines_.size()); }
   int AbsIndex(int row) const override { return row; }
   bool Deleted(int /*line*/) const override { return false; }
-  std::string_view Line(int line, std::string& room) const override;
+  /// Its number, at least four digits, and a blank, then its text.
+  LinePieces Pieces(int line) const override;
   std::uint64_t Revision() const override { return lines_.size(); }
 
+  using TextRows::Line;
   /// A line as it is shown, with its number; empty when there is no such line.
   std::string Line(int line) const;
   /// A line's text without its number; empty when there is no such line.

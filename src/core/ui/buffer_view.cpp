@@ -279,9 +279,8 @@ int BufferView::WidestRow() {
 
   const WidthEstimate estimate(font());
   const int count = rows_->ListCount();
-  // A row's number, its mark and its line are measured in turn, so that only a line kept in pieces
-  // is copied, into the group's one room. The groups only read the rows, and each keeps its widest,
-  // among which are the widest of all.
+  // A row's number, its mark and its line's pieces are measured in turn, so that no row is copied.
+  // The groups only read the rows, and each keeps its widest, among which are the widest of all.
   using Row = std::pair<double, int>;
   constexpr std::size_t Kept = MeasuredRows + 1;
   const int groups = (count + RowsPerGroup - 1) / RowsPerGroup;
@@ -289,13 +288,13 @@ int BufferView::WidestRow() {
   OrderedWork work(groups, MachineWorkers(), [&](int group, const std::atomic<bool>& /*stopped*/) {
     // The narrowest that the group keeps comes first.
     std::vector<Row>& kept = widest[group];
-    std::string room;
     const int end = std::min(count, (group + 1) * RowsPerGroup);
     for (int row = group * RowsPerGroup; row < end; ++row) {
       double x = lineNumbers_ ? estimate.Of(ZeroPadded(row) + ' ') : 0;
       const int line = rows_->AbsIndex(row);
       if (rows_->Deleted(line)) x = estimate.Of(TextRows::DeletedMark, x);
-      const Row measured{estimate.Of(rows_->Line(line, room), x), row};
+      const LinePieces pieces = rows_->Pieces(line);
+      const Row measured{estimate.Of(pieces.Text, estimate.Of(pieces.HeadText(), x)), row};
       if (kept.size() == Kept) {
         if (measured < kept.front()) continue;
         std::ranges::pop_heap(kept, std::greater());
