@@ -18,7 +18,7 @@ void ListedLines::Append(std::string_view text, int itemData) { Add(text, itemDa
 
 void ListedLines::AppendCopy(std::string_view text, int itemData) {
   copiedLines_.push_back(ListCount());
-  Add(copies_.Keep(text.substr(0, LongestText)), itemData);
+  Add(copies_.emplace_back(text.substr(0, LongestText)), itemData);
 }
 
 void ListedLines::Add(std::string_view text, int itemData) {
@@ -37,7 +37,7 @@ void ListedLines::AppendModule(const ListedLines& from, int count) {
   for (const int line : from.copiedLines_) {
     if (line >= count) break;
     Entry& entry = lines_[static_cast<std::size_t>(start + line)];
-    entry.Text = copies_.Keep({entry.Text, entry.Length}).data();
+    entry.Text = copies_.emplace_back(entry.Text, entry.Length).data();
     copiedLines_.push_back(start + line);
   }
 }
@@ -48,7 +48,7 @@ void ListedLines::Clear() {
   lines_.clear();
   moduleStarts_.clear();
   copiedLines_.clear();
-  copies_.Clear();
+  copies_.clear();
   kept_.clear();
 }
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/text_rows.h"
-#include "engine/text_blocks.h"
 
 namespace quilmar {
 
@@ -65,7 +65,8 @@ class ListedLines final : public TextRows {
   std::vector<int> moduleStarts_;
   /// The few lines whose texts are copies in `copies_`, ascending.
   std::vector<int> copiedLines_;
-  TextBlocks copies_;
+  /// Each copy on its own: a reading has one at most, which a block of many would dwarf.
+  std::deque<std::string> copies_;
   std::vector<std::shared_ptr<const void>> kept_;
 };
 

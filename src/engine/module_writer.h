@@ -54,13 +54,6 @@ class ModuleWriter {
   };
   /// What some modules in a row have recorded.
   struct Batch {
-    Batch() = default;
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-    Batch(Batch&&) = default;
-    Batch& operator=(Batch&&) = default;
-    ~Batch() = default;
-
     std::deque<ModuleRecords> Modules;
     std::size_t Occurrences = 0;
     int Lines = 0;

@@ -12,13 +12,6 @@ namespace quilmar {
 /// texts kept one after the other lie close together. A copy lasts until `Clear` or the end.
 class TextBlocks {
  public:
-  TextBlocks() = default;
-  TextBlocks(const TextBlocks&) = delete;
-  TextBlocks& operator=(const TextBlocks&) = delete;
-  TextBlocks(TextBlocks&&) noexcept = default;
-  TextBlocks& operator=(TextBlocks&&) noexcept = default;
-  ~TextBlocks() = default;
-
   std::string_view Keep(std::string_view text);
 
   /// Forgets every text and keeps the first block for the next.
