@@ -49,7 +49,18 @@ ModuleWriter::ModuleWriter(RunTables& tables, PassNotes& notes, int workers,
         1, workers, [this](int /*item*/, const std::atomic<bool>& /*stopped*/) { Write(); });
     listing_ = std::make_unique<OrderedWork>(
         1, workers, [this](int /*item*/, const std::atomic<bool>& /*stopped*/) { List(); });
+  } else {
+    ReserveLists();
   }
+}
+
+void ModuleWriter::ReserveLists() {
+  // Made for as many elements and names as the tables have room for, the lists of lists seldom
+  // move as they grow, which would leave their old blocks behind on the heap.
+  const auto names = sourceBytes_ / static_cast<std::size_t>(BytesPerNameAtMost);
+  occurrences_.reserve(names);
+  definitions_.reserve(names);
+  names_.reserve(names);
 }
 
 ModuleWriter::~ModuleWriter() {
@@ -174,6 +185,7 @@ void ModuleWriter::TakeBatches(std::unique_lock<std::mutex>& lock, std::conditio
 
 void ModuleWriter::Write() {
   ExpectWorkerAllocations(sourceBytes_ * ListBytesPerSourceByte);
+  ReserveLists();
   std::unique_lock lock(mutex_);
   TakeBatches(
       lock, handedOver_, waiting_, closing_, [this](Batch& batch) { WriteBatch(batch); },

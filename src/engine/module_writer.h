@@ -66,6 +66,7 @@ class ModuleWriter {
     std::vector<DefinitionRef> InTypes;
   };
 
+  void ReserveLists();
   /// Hands what has been recorded since the last batch over to the worker.
   void HandOver();
   /// The first worker's loop: it enters the batches' records, and hands them on.

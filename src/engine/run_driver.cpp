@@ -27,9 +27,6 @@ namespace {
 
 /// The tables of a run take about this many bytes for each byte of source.
 constexpr std::size_t TableGrowth = 4;
-/// Programs have about one name for every 400 bytes of source, seldom more than one for every 250.
-constexpr std::int64_t BytesPerName = 400;
-constexpr std::int64_t BytesPerNameAtMost = 250;
 
 std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& language) {
   ExpectAllocations(plan.TotalBytes * TableGrowth);

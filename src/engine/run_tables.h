@@ -24,6 +24,10 @@
 
 namespace quilmar {
 
+/// Programs have about one name for every 400 bytes of source, seldom more than one for every 250.
+inline constexpr std::int64_t BytesPerName = 400;
+inline constexpr std::int64_t BytesPerNameAtMost = 250;
+
 /// The routine list's entry for the part of a module before its first routine.
 inline constexpr std::string_view DeclarationsEntry = " {Declarations}";
 
