@@ -25,7 +25,7 @@
 namespace quilmar {
 namespace {
 
-/// The tables of a run take about this many bytes for each byte of source.
+/// The tables of a run take at most about this many bytes for each byte of source.
 constexpr std::size_t TableGrowth = 4;
 
 std::unique_ptr<RunTables> NewTables(const RunPlan& plan, const Language& language) {
