@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ordered_work.h"
+#include "engine/definition_runs.h"
 #include "engine/object_types.h"
 #include "engine/scope_rules.h"
 #include "platform/text.h"
@@ -23,36 +23,27 @@ class OutsideUses {
         types_(tables),
         interfaces_(tables.ModuleCount()),
         objectModules_(ObjectModules(notes)) {
-    // One pass over the many definitions finds all that the marks start from. The workers look at
-    // a run of elements each, and what they find joins the lists in the order of the runs, as one
-    // pass in order would give it.
+    // One pass over the many definitions finds all that the marks start from.
     struct Found {
       std::vector<std::pair<ModuleIndex, DefinitionRef>> Public;
       std::vector<DefinitionRef> UserTypes;
       std::vector<DefinitionRef> Fields;
     };
-    const int runs = tables.ElementRunCount();
-    std::vector<Found> found(runs);
-    OrderedWork work(runs, workers, [&](int run, const std::atomic<bool>& /*stopped*/) {
-      Found& inRun = found[run];
-      tables.EachDefinition(
-          tables.ElementRunAt(run), [&](DefinitionRef ref, const Definition& definition) {
-            if (definition.IsPublic) {
-              inRun.Public.emplace_back(tables.ModuleOf(definition.Line), ref);
-            }
-            if (definition.Code == Code::Type && definition.Entity == Entity::Type) {
-              inRun.UserTypes.push_back(ref);
-            } else if (definition.Code == Code::TypeMember) {
-              inRun.Fields.push_back(ref);
-            }
-          });
-    });
-    for (int run = 0; run < runs; ++run) {
-      work.Await(run);
-      for (const auto& [module, ref] : found[run].Public) interfaces_[module].push_back(ref);
-      userTypes_.insert(userTypes_.end(), found[run].UserTypes.begin(), found[run].UserTypes.end());
-      fields_.insert(fields_.end(), found[run].Fields.begin(), found[run].Fields.end());
-    }
+    FindInDefinitions<Found>(
+        tables, workers,
+        [&](DefinitionRef ref, const Definition& definition, Found& found) {
+          if (definition.IsPublic) found.Public.emplace_back(tables.ModuleOf(definition.Line), ref);
+          if (definition.Code == Code::Type && definition.Entity == Entity::Type) {
+            found.UserTypes.push_back(ref);
+          } else if (definition.Code == Code::TypeMember) {
+            found.Fields.push_back(ref);
+          }
+        },
+        [&](const Found& found) {
+          for (const auto& [module, ref] : found.Public) interfaces_[module].push_back(ref);
+          userTypes_.insert(userTypes_.end(), found.UserTypes.begin(), found.UserTypes.end());
+          fields_.insert(fields_.end(), found.Fields.begin(), found.Fields.end());
+        });
   }
 
   void MarkCallsByName() {

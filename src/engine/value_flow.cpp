@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "core/ordered_work.h"
+#include "engine/definition_runs.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -368,62 +369,57 @@ void ValueFlow::FindHolders() {
   }
   // Most names are of numbers and strings, whose values need no looking up.
   givers_.assign(tables_.Names.Count(), 0);
-  // The workers look at the definitions of a run of elements each; the holders are numbered here,
-  // in the definitions' order.
-  const int runs = tables_.ElementRunCount();
-  std::vector<DefinitionRun> found(runs);
-  OrderedWork work(runs, workers_, [&](int run, const std::atomic<bool>& /*stopped*/) {
-    FindHoldersOf(tables_.ElementRunAt(run), followed, found[run]);
-  });
-  for (int run = 0; run < runs; ++run) {
-    work.Await(run);
-    for (FoundHolder& holder : found[run].Holders) {
-      const auto id = static_cast<HolderId>(holders_.size());
-      holders_.push_back(std::move(holder.Value));
-      holderIds_[Flat(holder.Definition)] = id;
-      if (holder.Open) {
-        Grow(id, any_);
-      } else if (holder.CopiedWhole) {
-        fromMemory_.push_back(id);
-        escaping_.push_back(id);
-      }
-    }
-    for (const auto& [module, ref] : found[run].Publics) publics_[module].push_back(ref);
-    found[run] = {};
-  }
+  // The holders are numbered here, in the definitions' order.
+  FindInDefinitions<DefinitionRun>(
+      tables_, workers_,
+      [&](DefinitionRef ref, const Definition& definition, DefinitionRun& run) {
+        FindHolderIn(ref, definition, followed, run);
+      },
+      [&](DefinitionRun& run) {
+        for (FoundHolder& holder : run.Holders) {
+          const auto id = static_cast<HolderId>(holders_.size());
+          holders_.push_back(std::move(holder.Value));
+          holderIds_[Flat(holder.Definition)] = id;
+          if (holder.Open) {
+            Grow(id, any_);
+          } else if (holder.CopiedWhole) {
+            fromMemory_.push_back(id);
+            escaping_.push_back(id);
+          }
+        }
+        for (const auto& [module, ref] : run.Publics) publics_[module].push_back(ref);
+      });
   for (const RoutineNote& routine : notes_.Routines)
     routines_.emplace(Key(routine.Routine), &routine);
 }
 
-void ValueFlow::FindHoldersOf(RunTables::ElementRun elements, const std::vector<bool>& followed,
-                              DefinitionRun& run) {
-  tables_.EachDefinition(elements, [&](DefinitionRef ref, const Definition& definition) {
-    if (definition.IsPublic) run.Publics.emplace_back(tables_.ModuleOf(definition.Line), ref);
-    // A variable that a Set statement brings into being is whatever it is given.
-    const bool holds = definition.Entity == Entity::Allocation ||
-                       (IsHolderKind(definition) && (types_.MayBeAnyObject(definition, false) ||
-                                                     types_.IsContainer(definition)));
-    if (holds) {
-      const bool open = definition.IsParameter && !followed[Flat(ref)];
-      // A record is copied whole, into files, through memory and to libraries.
-      run.Holders.push_back({.Definition = ref,
-                             .Value = HolderFor(definition),
-                             .Open = open,
-                             .CopiedWhole = !open && definition.Code == Code::TypeMember});
-    }
-    std::uint8_t adds = 0;
-    if (holds && definition.IsParameter) adds |= HoldsParameter;
-    // As FixedValueOf: only these can give anything.
-    const bool gives = !definition.OfPlainType &&
-                       (IsHolderKind(definition) || definition.Code == Code::Control ||
-                        definition.Code == Code::TypeMember || definition.Code == Code::External);
-    if (holds || gives) adds |= GivesObjects;
-    if (adds == 0) return;
-    // The elements of one name share its flags, and may stand in other runs.
-    const NameId name = tables_.MemTable[ref.Element].Identity;
-    std::atomic_ref(givers_[static_cast<std::size_t>(name)])
-        .fetch_or(adds, std::memory_order_relaxed);
-  });
+void ValueFlow::FindHolderIn(DefinitionRef ref, const Definition& definition,
+                             const std::vector<bool>& followed, DefinitionRun& run) {
+  if (definition.IsPublic) run.Publics.emplace_back(tables_.ModuleOf(definition.Line), ref);
+  // A variable that a Set statement brings into being is whatever it is given.
+  const bool holds = definition.Entity == Entity::Allocation ||
+                     (IsHolderKind(definition) &&
+                      (types_.MayBeAnyObject(definition, false) || types_.IsContainer(definition)));
+  if (holds) {
+    const bool open = definition.IsParameter && !followed[Flat(ref)];
+    // A record is copied whole, into files, through memory and to libraries.
+    run.Holders.push_back({.Definition = ref,
+                           .Value = HolderFor(definition),
+                           .Open = open,
+                           .CopiedWhole = !open && definition.Code == Code::TypeMember});
+  }
+  std::uint8_t adds = 0;
+  if (holds && definition.IsParameter) adds |= HoldsParameter;
+  // As FixedValueOf: only these can give anything.
+  const bool gives = !definition.OfPlainType &&
+                     (IsHolderKind(definition) || definition.Code == Code::Control ||
+                      definition.Code == Code::TypeMember || definition.Code == Code::External);
+  if (holds || gives) adds |= GivesObjects;
+  if (adds == 0) return;
+  // The elements of one name share its flags, and may stand in other runs.
+  const NameId name = tables_.MemTable[ref.Element].Identity;
+  std::atomic_ref(givers_[static_cast<std::size_t>(name)])
+      .fetch_or(adds, std::memory_order_relaxed);
 }
 
 ValueFlow::Holder ValueFlow::HolderFor(const Definition& record) const {

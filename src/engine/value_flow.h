@@ -113,10 +113,10 @@ class ValueFlow {
     std::vector<FoundHolder> Holders;
     std::vector<std::pair<ModuleIndex, DefinitionRef>> Publics;
   };
-  /// Looks at the definitions of a run of elements; of what the set-up fills, it writes only the
-  /// flags of their names, side by side with other runs.
-  void FindHoldersOf(RunTables::ElementRun elements, const std::vector<bool>& followed,
-                     DefinitionRun& run);
+  /// Looks at a definition for its run; of what the set-up fills, it writes only the flags of its
+  /// name, side by side with other runs.
+  void FindHolderIn(DefinitionRef ref, const Definition& definition,
+                    const std::vector<bool>& followed, DefinitionRun& run);
   Holder HolderFor(const Definition& record) const;
   std::optional<HolderId> HolderOf(DefinitionRef definition) const;
   /// Its place among all definitions, by which `holderIds_` goes.
