@@ -18,9 +18,9 @@ std::optional<int> FindLineBelow(const TextRows& lines, int current, std::string
 
 std::vector<ListEntry> LinesMentioning(const RunTables& tables, ElementId element) {
   std::vector<ListEntry> entries;
+  std::string room;
   for (const Occurrence& occurrence : tables.MemTable[element].Occurrences) {
-    const std::string shown = tables.Listing.Line(occurrence.Line);
-    const std::string_view text = Trim(shown);
+    const std::string_view text = Trim(tables.Listing.Line(occurrence.Line, room));
     const auto place = std::ranges::lower_bound(entries, text, LessNoCase, &ListEntry::Text);
     if (place != entries.end() && StartsWithNoCase(place->Text, text)) continue;
     entries.insert(place, {std::string(text), occurrence.Line});
