@@ -85,9 +85,8 @@ bool ScanFiles(RunPlan& plan, Prompts& prompts, RunObserver& observer) {
   std::vector<ScannedFile> scans(count);
   plan.Texts = std::make_shared<std::vector<KeptText>>(count);
   std::vector<KeptText>& texts = *plan.Texts;
-  // The texts come from this thread's heap, in large pages, which takes them back for the tables
-  // when the parse is done with them. Only the sizes are looked up, and the pages provided, on the
-  // workers.
+  // The texts come from this thread's heap, in large pages, and stay as long as the listing that
+  // shows them. Only the sizes are looked up, and the pages provided, on the workers.
   {
     std::vector<std::optional<FileStamp>> stamps(count);
     OrderedWork stamping(count, plan.Workers, [&](int file, const std::atomic<bool>& /*stopped*/) {

@@ -4,20 +4,26 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 
 namespace quilmar {
 namespace {
 
-/// Cuts a block of `bytes`, at most `most`, from the calling thread's heap in large pages, and
-/// leaves it there.
+/// Whether the system has been seen to back a large page more slowly than small pages; the blocks
+/// expected from then on come in small pages.
+std::atomic<bool> largePagesSlow = false;
+
+/// Cuts a block of `bytes`, at most `most`, from the calling thread's heap, in large pages unless
+/// they came slowly, and leaves it there.
 ExpectedBlock Expect(std::size_t bytes, std::size_t most) {
   // A block that is freed untouched stays on the heap, marked as it is, for others to be cut from.
   mallopt(M_MMAP_MAX, 0);
   bytes = std::min(bytes, most) / LargePageBytes * LargePageBytes;
   void* block = std::aligned_alloc(LargePageBytes, bytes);
   if (block == nullptr) return {};
-  madvise(block, bytes, MADV_HUGEPAGE);
+  if (!largePagesSlow.load(std::memory_order_relaxed)) madvise(block, bytes, MADV_HUGEPAGE);
   const ExpectedBlock expected{static_cast<std::byte*>(block), bytes};
   std::free(block);
   return expected;
@@ -50,6 +56,23 @@ void ProvidePart(const ExpectedBlock& block, int part, int parts) {
   static_cast<void>(block);
   static_cast<void>(part);
   static_cast<void>(parts);
+#endif
+}
+
+ExpectedBlock ProvideFirstLargePage(const ExpectedBlock& block, std::chrono::nanoseconds slow) {
+#ifdef MADV_POPULATE_WRITE
+  if (block.Bytes < LargePageBytes) return block;
+  const auto start = std::chrono::steady_clock::now();
+  madvise(block.Start, LargePageBytes, MADV_POPULATE_WRITE);
+  const ExpectedBlock rest{block.Start + LargePageBytes, block.Bytes - LargePageBytes};
+  if (std::chrono::steady_clock::now() - start > slow) {
+    largePagesSlow.store(true, std::memory_order_relaxed);
+    if (rest.Bytes > 0) madvise(rest.Start, rest.Bytes, MADV_NOHUGEPAGE);
+  }
+  return rest;
+#else
+  static_cast<void>(slow);
+  return block;
 #endif
 }
 
