@@ -78,9 +78,7 @@ class Threads {
 
 int MachineWorkers() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-void ProvideSideBySide(const ExpectedBlock& whole, int workers) {
-  // The first page tells which pages the system backs sooner.
-  const ExpectedBlock block = ProvideFirstLargePage(whole);
+void ProvideSideBySide(const ExpectedBlock& block, int workers) {
   // A part for each worker, of whole large pages; a small block is done here at once.
   constexpr std::size_t PagesEach = 2;
   const auto parts = static_cast<int>(

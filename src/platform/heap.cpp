@@ -15,6 +15,18 @@ namespace {
 /// expected from then on come in small pages.
 std::atomic<bool> largePagesSlow = false;
 
+#ifdef MADV_POPULATE_WRITE
+/// Has the system provide `pages` large pages from `start`, and says whether they took it longer
+/// than `slow` each, which it then keeps in mind.
+bool Provide(std::byte* start, std::size_t pages, std::chrono::nanoseconds slow) {
+  const auto began = std::chrono::steady_clock::now();
+  madvise(start, pages * LargePageBytes, MADV_POPULATE_WRITE);
+  const bool slowly = std::chrono::steady_clock::now() - began > slow * pages;
+  if (slowly) largePagesSlow.store(true, std::memory_order_relaxed);
+  return slowly;
+}
+#endif
+
 /// Cuts a block of `bytes`, at most `most`, from the calling thread's heap, in large pages unless
 /// they came slowly, and leaves it there.
 ExpectedBlock Expect(std::size_t bytes, std::size_t most) {
@@ -23,8 +35,13 @@ ExpectedBlock Expect(std::size_t bytes, std::size_t most) {
   bytes = std::min(bytes, most) / LargePageBytes * LargePageBytes;
   void* block = std::aligned_alloc(LargePageBytes, bytes);
   if (block == nullptr) return {};
-  if (!largePagesSlow.load(std::memory_order_relaxed)) madvise(block, bytes, MADV_HUGEPAGE);
   const ExpectedBlock expected{static_cast<std::byte*>(block), bytes};
+  if (!largePagesSlow.load(std::memory_order_relaxed)) {
+    madvise(block, bytes, MADV_HUGEPAGE);
+    // The next allocations start with the first page, so it is provided now: that tells how soon
+    // the system backs large pages.
+    ProvideFirstLargePage(expected);
+  }
   std::free(block);
   return expected;
 }
@@ -48,10 +65,7 @@ void ProvidePart(const ExpectedBlock& block, int part, int parts) {
   };
   const std::size_t first = share(part);
   const std::size_t end = share(part + 1);
-  if (end > first) {
-    madvise(block.Start + first * LargePageBytes, (end - first) * LargePageBytes,
-            MADV_POPULATE_WRITE);
-  }
+  if (end > first) Provide(block.Start + first * LargePageBytes, end - first, SlowLargePage);
 #else
   static_cast<void>(block);
   static_cast<void>(part);
@@ -62,12 +76,9 @@ void ProvidePart(const ExpectedBlock& block, int part, int parts) {
 ExpectedBlock ProvideFirstLargePage(const ExpectedBlock& block, std::chrono::nanoseconds slow) {
 #ifdef MADV_POPULATE_WRITE
   if (block.Bytes < LargePageBytes) return block;
-  const auto start = std::chrono::steady_clock::now();
-  madvise(block.Start, LargePageBytes, MADV_POPULATE_WRITE);
   const ExpectedBlock rest{block.Start + LargePageBytes, block.Bytes - LargePageBytes};
-  if (std::chrono::steady_clock::now() - start > slow) {
-    largePagesSlow.store(true, std::memory_order_relaxed);
-    if (rest.Bytes > 0) madvise(rest.Start, rest.Bytes, MADV_NOHUGEPAGE);
+  if (Provide(block.Start, 1, slow) && rest.Bytes > 0) {
+    madvise(rest.Start, rest.Bytes, MADV_NOHUGEPAGE);
   }
   return rest;
 #else

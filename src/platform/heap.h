@@ -22,9 +22,11 @@ struct ExpectedBlock {
 };
 
 /// Has the next `bytes` of the calling thread's allocations come from large pages, where the system
-/// offers them and backs them quickly. Asking for memory in small pages, one fault each, is
-/// otherwise a third of a large run's time, and freeing them all at the end takes long too. Says
-/// where they will lie, if the heap has laid out a block for them.
+/// offers them. Asking for memory in small pages, one fault each, is otherwise a third of a large
+/// run's time, and freeing them all at the end takes long too. The first page is provided at once:
+/// where the system took long over it, as `ProvideFirstLargePage` tells, the rest of the block and
+/// every later one come in small pages. Says where they will lie, if the heap has laid out a block
+/// for them.
 ExpectedBlock ExpectAllocations(std::size_t bytes);
 
 /// Has the system provide part `part` of `parts` of the block's pages at once, as the first write
