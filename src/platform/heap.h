@@ -31,8 +31,9 @@ ExpectedBlock ExpectAllocations(std::size_t bytes);
 
 /// Has the system provide part `part` of `parts` of the block's pages at once, as the first write
 /// to each would, and leaves their bytes as they are. Backing fresh pages is most of what a first
-/// write into them costs, and several threads can have it done side by side. Where the system
-/// cannot, the pages come as they are written.
+/// write into them costs, and several threads can have it done side by side. Where they took the
+/// system longer than `SlowLargePage` each, later blocks come in small pages. Where the system
+/// cannot provide pages ahead, they come as they are written.
 void ProvidePart(const ExpectedBlock& block, int part, int parts);
 
 /// Has the system provide the block's first large page here and now, and says what is left of the
