@@ -169,13 +169,6 @@ struct PassNotes {
   /// There are about as many as member uses: a deque takes no spare room for them while they grow.
   std::deque<FlowNote> Flows;
   std::vector<RoutineNote> Routines;
-
-  /// Once every file has been read, the lists take no more than they hold through the resolution,
-  /// whose own tables come on top of them.
-  void Trim() {
-    Members.shrink_to_fit();
-    Routines.shrink_to_fit();
-  }
 };
 
 }  // namespace quilmar

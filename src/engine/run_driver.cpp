@@ -136,7 +136,6 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   tables->Listing.Keep(std::make_shared<const std::vector<SourceText>>(std::move(notes.Sources)));
   if (stop == StopRequest::Abort) return {RunOutcome::Aborted};
 
-  notes.Trim();
   // The indexes read only the elements' names, which nothing after the parse changes, so a worker
   // builds them while the references are resolved.
   OrderedWork index(1, plan.Workers, [&](int /*item*/, const std::atomic<bool>& /*stopped*/) {
