@@ -156,7 +156,8 @@ struct RoutineNote {
 /// Every list is in reading order.
 struct PassNotes {
   std::vector<ModuleNotes> Modules;
-  /// Each file is read once; the parse pass lets go of a text when it is done with it.
+  /// Each file is read once; once the parse is over, the listing keeps the texts whose lines it
+  /// shows.
   std::vector<SourceText> Sources;
   std::vector<StoredValue> StoredValues;
   std::vector<MemberUse> Members;

@@ -153,8 +153,8 @@ void PreScan(RunTables& tables, const Language& language, int workers,
   const KeywordTable keywords(language.Keywords);
   const auto count = static_cast<int>(tables.FilePaths.size());
   std::vector<FileScan> scans(count);
-  // The texts come from this thread's heap, which takes them back for the tables when the parse
-  // is done with them; the spare byte shows the reader that the file is the same size.
+  // The texts come from this thread's heap and stay as long as the listing that shows them; the
+  // spare byte shows the reader that the file is the same size.
   const bool anyKept = std::ssize(kept) == count;
   if (std::ssize(sizes) == count) {
     for (int file = 0; file < count; ++file) {
