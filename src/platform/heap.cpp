@@ -11,24 +11,24 @@
 namespace quilmar {
 namespace {
 
-/// Whether the system has been seen to back a large page more slowly than small pages; the blocks
-/// expected from then on come in small pages.
-std::atomic<bool> largePagesSlow = false;
+/// How soon the system has backed the large pages that the process had it provide ahead.
+LargePageTimes largePageTimes;
 
+/// Has the system provide `pages` pages from `start`, timed until the system is known to back large
+/// pages slowly: until then they are large ones.
+void Provide(std::byte* start, std::size_t pages) {
 #ifdef MADV_POPULATE_WRITE
-/// Has the system provide `pages` large pages from `start`, and says whether they took it longer
-/// than `slow` each, which it then keeps in mind.
-bool Provide(std::byte* start, std::size_t pages, std::chrono::nanoseconds slow) {
   const auto began = std::chrono::steady_clock::now();
-  madvise(start, pages * LargePageBytes, MADV_POPULATE_WRITE);
-  const bool slowly = std::chrono::steady_clock::now() - began > slow * pages;
-  if (slowly) largePagesSlow.store(true, std::memory_order_relaxed);
-  return slowly;
-}
+  if (madvise(start, pages * LargePageBytes, MADV_POPULATE_WRITE) != 0) return;
+  if (!largePageTimes.Slow()) largePageTimes.Note(pages, std::chrono::steady_clock::now() - began);
+#else
+  static_cast<void>(start);
+  static_cast<void>(pages);
 #endif
+}
 
 /// Cuts a block of `bytes`, at most `most`, from the calling thread's heap, in large pages unless
-/// they came slowly, and leaves it there.
+/// they come slowly, and leaves it there.
 ExpectedBlock Expect(std::size_t bytes, std::size_t most) {
   // A block that is freed untouched stays on the heap, marked as it is, for others to be cut from.
   mallopt(M_MMAP_MAX, 0);
@@ -36,12 +36,10 @@ ExpectedBlock Expect(std::size_t bytes, std::size_t most) {
   void* block = std::aligned_alloc(LargePageBytes, bytes);
   if (block == nullptr) return {};
   const ExpectedBlock expected{static_cast<std::byte*>(block), bytes};
-  if (!largePagesSlow.load(std::memory_order_relaxed)) {
-    madvise(block, bytes, MADV_HUGEPAGE);
-    // The next allocations start with the first page, so it is provided now: that tells how soon
-    // the system backs large pages.
-    ProvideFirstLargePage(expected);
-  }
+  // The next allocations start with the first page, which tells how soon the system backs large
+  // pages.
+  madvise(block, bytes, largePageTimes.Slow() ? MADV_NOHUGEPAGE : MADV_HUGEPAGE);
+  Provide(expected.Start, 1);
   std::free(block);
   return expected;
 }
@@ -56,8 +54,17 @@ ExpectedBlock ExpectAllocations(std::size_t bytes) {
   return Expect(bytes, Most);
 }
 
+void LargePageTimes::Note(std::size_t pages, std::chrono::nanoseconds took) {
+  pages_.fetch_add(pages, std::memory_order_relaxed);
+  if (took > SlowLargePage * pages) slowPages_.fetch_add(pages, std::memory_order_relaxed);
+}
+
+bool LargePageTimes::Slow() const {
+  const std::size_t pages = pages_.load(std::memory_order_relaxed);
+  return pages >= Enough && 2 * slowPages_.load(std::memory_order_relaxed) > pages;
+}
+
 void ProvidePart(const ExpectedBlock& block, int part, int parts) {
-#ifdef MADV_POPULATE_WRITE
   // Whole large pages each, so that no two parts share one.
   const std::size_t pages = block.Bytes / LargePageBytes;
   const auto share = [&](int of) {
@@ -65,26 +72,7 @@ void ProvidePart(const ExpectedBlock& block, int part, int parts) {
   };
   const std::size_t first = share(part);
   const std::size_t end = share(part + 1);
-  if (end > first) Provide(block.Start + first * LargePageBytes, end - first, SlowLargePage);
-#else
-  static_cast<void>(block);
-  static_cast<void>(part);
-  static_cast<void>(parts);
-#endif
-}
-
-ExpectedBlock ProvideFirstLargePage(const ExpectedBlock& block, std::chrono::nanoseconds slow) {
-#ifdef MADV_POPULATE_WRITE
-  if (block.Bytes < LargePageBytes) return block;
-  const ExpectedBlock rest{block.Start + LargePageBytes, block.Bytes - LargePageBytes};
-  if (Provide(block.Start, 1, slow) && rest.Bytes > 0) {
-    madvise(rest.Start, rest.Bytes, MADV_NOHUGEPAGE);
-  }
-  return rest;
-#else
-  static_cast<void>(slow);
-  return block;
-#endif
+  if (end > first) Provide(block.Start + first * LargePageBytes, end - first);
 }
 
 void ExpectWorkerAllocations(std::size_t bytes) {

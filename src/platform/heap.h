@@ -1,6 +1,7 @@
 /// Prepares the heap for tables that are about to be built.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 
@@ -14,6 +15,22 @@ inline constexpr std::size_t LargePageBytes = std::size_t{2} << 20;
 /// the host, though, it takes several milliseconds, and small pages no longer than usual.
 inline constexpr std::chrono::microseconds SlowLargePage{1000};
 
+/// Tells from the large pages that the system has provided ahead so far whether it backs them
+/// slowly: it does once more than half of at least `Enough` pages took longer than
+/// `SlowLargePage` each. A few pages may come slowly anywhere.
+class LargePageTimes {
+ public:
+  static constexpr std::size_t Enough = 4;
+
+  /// The system took `took` to provide `pages` pages.
+  void Note(std::size_t pages, std::chrono::nanoseconds took);
+  bool Slow() const;
+
+ private:
+  std::atomic<std::size_t> pages_ = 0;
+  std::atomic<std::size_t> slowPages_ = 0;
+};
+
 /// The memory that the next allocations of a thread are cut from, while it lies free on the heap.
 /// Nothing may be written to it but by those allocations.
 struct ExpectedBlock {
@@ -22,25 +39,17 @@ struct ExpectedBlock {
 };
 
 /// Has the next `bytes` of the calling thread's allocations come from large pages, where the system
-/// offers them. Asking for memory in small pages, one fault each, is otherwise a third of a large
-/// run's time, and freeing them all at the end takes long too. The first page is provided at once:
-/// where the system took long over it, as `ProvideFirstLargePage` tells, the rest of the block and
-/// every later one come in small pages. Says where they will lie, if the heap has laid out a block
-/// for them.
+/// offers them and has not been seen to back them slowly. Asking for memory in small pages, one
+/// fault each, is otherwise a third of a large run's time, and freeing them all at the end takes
+/// long too. The first large page is provided at once and timed. Says where they will lie, if the
+/// heap has laid out a block for them.
 ExpectedBlock ExpectAllocations(std::size_t bytes);
 
 /// Has the system provide part `part` of `parts` of the block's pages at once, as the first write
 /// to each would, and leaves their bytes as they are. Backing fresh pages is most of what a first
-/// write into them costs, and several threads can have it done side by side. Where they took the
-/// system longer than `SlowLargePage` each, later blocks come in small pages. Where the system
-/// cannot provide pages ahead, they come as they are written.
+/// write into them costs, and several threads can have it done side by side. The large pages are
+/// timed. Where the system cannot provide pages ahead, they come as they are written.
 void ProvidePart(const ExpectedBlock& block, int part, int parts);
-
-/// Has the system provide the block's first large page here and now, and says what is left of the
-/// block. Where that took longer than `slow`, the rest of the block, and every block expected from
-/// then on, comes in small pages.
-ExpectedBlock ProvideFirstLargePage(const ExpectedBlock& block,
-                                    std::chrono::nanoseconds slow = SlowLargePage);
 
 /// The same for a thread that the program started, whose heap grows in pieces of 64 MB at most:
 /// it expects no more than fits in one.
