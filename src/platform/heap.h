@@ -41,8 +41,8 @@ struct ExpectedBlock {
 /// Has the next `bytes` of the calling thread's allocations come from large pages, where the system
 /// offers them and has not been seen to back them slowly. Asking for memory in small pages, one
 /// fault each, is otherwise a third of a large run's time, and freeing them all at the end takes
-/// long too. The first large page is provided at once and timed. Says where they will lie, if the
-/// heap has laid out a block for them.
+/// long too. The block's first page is provided at once, and timed while it is a large one. Says
+/// where they will lie, if the heap has laid out a block for them.
 ExpectedBlock ExpectAllocations(std::size_t bytes);
 
 /// Has the system provide part `part` of `parts` of the block's pages at once, as the first write
