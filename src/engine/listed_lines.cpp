@@ -1,14 +1,13 @@
 #include "engine/listed_lines.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <limits>
+
+#include "platform/text.h"
 
 namespace quilmar {
 namespace {
 
-constexpr int NumberDigits = 4;
 /// No line of a file that can be read is this long; a longer text is cut.
 constexpr std::size_t LongestText = std::numeric_limits<std::uint32_t>::max();
 
@@ -67,11 +66,10 @@ int ListedLines::Number(int line) const {
 LinePieces ListedLines::Pieces(int line) const {
   LinePieces pieces;
   if (!Has(line)) return pieces;
-  std::array<char, std::numeric_limits<int>::digits10 + 1> digits{};
-  char* end = std::to_chars(digits.begin(), digits.end(), Number(line)).ptr;
-  const auto written = static_cast<int>(end - digits.data());
-  char* head = std::fill_n(pieces.Head.begin(), std::max(0, NumberDigits - written), '0');
-  head = std::copy(digits.data(), end, head);
+  // The same number as a report gives a line; an int has at most ten digits, which leaves the head
+  // room for the blank.
+  const std::string number = ZeroPadded(Number(line));
+  char* head = std::ranges::copy(number, pieces.Head.begin()).out;
   *head++ = ' ';
   pieces.HeadLength = static_cast<std::uint8_t>(head - pieces.Head.begin());
   pieces.Text = Text(line);
