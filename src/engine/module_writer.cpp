@@ -22,11 +22,12 @@ constexpr std::size_t MostKept = 2;
 /// what goes beyond comes in small pages, one fault each.
 constexpr std::size_t ListBytesPerSourceByte = 2;
 
-/// The list of `id` among `lists`, which grow to hold it.
+/// The list of `id` among `lists`, which grow to hold it and no further: their room is reserved,
+/// and a list beyond the last element or name would be memory written for nothing.
 template <typename Id, typename List>
 List& ListOf(std::vector<List>& lists, Id id) {
   const auto number = static_cast<std::size_t>(id);
-  if (number >= lists.size()) lists.resize(std::max(number + 1, lists.size() + lists.size() / 2));
+  if (number >= lists.size()) lists.resize(number + 1);
   return lists[number];
 }
 
@@ -135,6 +136,12 @@ void ModuleWriter::Finish() {
     listing_.reset();
   }
   JoinLists();
+}
+
+void ModuleWriter::ReleaseRooms() {
+  current_ = {};
+  emptied_.clear();
+  spare_.clear();
 }
 
 void ModuleWriter::JoinLists() {

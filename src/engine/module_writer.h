@@ -43,6 +43,8 @@ class ModuleWriter {
                  ListedLines& listing, int lines);
   /// Waits until all is in the tables, and throws what the worker threw.
   void Finish();
+  /// Frees the room that the modules' records took, once all is in the tables.
+  void ReleaseRooms();
 
  private:
   struct ModuleRecords {

@@ -17,6 +17,7 @@
 #include "engine/run_failure.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "platform/heap.h"
 #include "platform/text.h"
 
 namespace quilmar {
@@ -57,6 +58,13 @@ class ParsePass {
         totalBytes_(std::max<std::int64_t>(totalBytes, 1)) {}
 
   StopRequest Run() {
+    const StopRequest stop = ParseAll();
+    ReleaseRooms();
+    return stop;
+  }
+
+ private:
+  StopRequest ParseAll() {
     files_ = Facts();
     // Each reader reads and scans a file that is still to come, while this thread enters the scan
     // of the file before into the tables. A file's reading and scan take the place of those so
@@ -91,7 +99,17 @@ class ParsePass {
     return StopRequest::None;
   }
 
- private:
+  /// The readers' rooms are most of what their threads have taken from their heaps, which would
+  /// keep the memory after the rooms are freed: the threads' next work takes far less. Nothing else
+  /// is freed meanwhile, since the room at the end of this thread's heap is the tables'.
+  void ReleaseRooms() {
+    if (workers_ <= 1) return;
+    const GivingBackRoom givingBack;
+    readings_.clear();
+    scans_.clear();
+    writer_.ReleaseRooms();
+  }
+
   StopRequest AwaitReading(OrderedWork& readers, int file) {
     while (!readers.AwaitFor(file, WaitBetweenPolls)) {
       const StopRequest stop = Heeded(observer_.PollWhileWaiting());

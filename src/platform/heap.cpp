@@ -14,6 +14,9 @@ namespace {
 /// How soon the system has backed the large pages that the process had it provide ahead.
 LargePageTimes largePageTimes;
 
+/// What a heap keeps free at its end since blocks were expected; none before.
+std::atomic<int> keptAtEnd = 0;
+
 /// Has the system provide `pages` pages from `start`, timed until the system is known to back large
 /// pages slowly: until then they are large ones.
 void Provide(std::byte* start, std::size_t pages) {
@@ -50,7 +53,8 @@ ExpectedBlock ExpectAllocations(std::size_t bytes) {
   constexpr std::size_t Most = 256 * LargePageBytes;
   if (bytes < 2 * LargePageBytes) return {};
   // What is freed stays up to twice this, on every heap: a worker's block is smaller.
-  mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * std::min(bytes, Most)));
+  keptAtEnd = static_cast<int>(2 * std::min(bytes, Most));
+  mallopt(M_TRIM_THRESHOLD, keptAtEnd);
   return Expect(bytes, Most);
 }
 
@@ -78,6 +82,16 @@ void ProvidePart(const ExpectedBlock& block, int part, int parts) {
 void ExpectWorkerAllocations(std::size_t bytes) {
   // Half a piece, as the block must lie within one along with what the heap holds already.
   if (bytes >= 2 * LargePageBytes) Expect(bytes, 16 * LargePageBytes);
+}
+
+GivingBackRoom::GivingBackRoom() {
+  // What the heap keeps by default.
+  constexpr int KeptFreeBytes = 128 << 10;
+  if (keptAtEnd != 0) mallopt(M_TRIM_THRESHOLD, KeptFreeBytes);
+}
+
+GivingBackRoom::~GivingBackRoom() {
+  if (keptAtEnd != 0) mallopt(M_TRIM_THRESHOLD, keptAtEnd);
 }
 
 void ShareHeaps() {

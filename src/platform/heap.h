@@ -55,6 +55,17 @@ void ProvidePart(const ExpectedBlock& block, int part, int parts);
 /// it expects no more than fits in one.
 void ExpectWorkerAllocations(std::size_t bytes);
 
+/// While one lasts, a heap gives the free room at its end back to the system as something is freed
+/// there. Otherwise every heap keeps up to twice what the run's thread last expected, which is
+/// memory held for nothing on the heap of a thread whose work is done.
+class GivingBackRoom {
+ public:
+  GivingBackRoom();
+  ~GivingBackRoom();
+  GivingBackRoom(const GivingBackRoom&) = delete;
+  GivingBackRoom& operator=(const GivingBackRoom&) = delete;
+};
+
 /// Limits the heaps that threads starting from now on take their memory from. A heap for each of
 /// many threads keeps what the thread once held long after it was freed, while the readers of a
 /// parse, which allocate all the time, would wait for one another on a heap that they share.

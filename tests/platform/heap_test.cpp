@@ -1,9 +1,13 @@
 #include "platform/heap.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
+#include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -51,6 +55,38 @@ TEST(ExpectAllocations, ProvidesTheFirstPageOfTheBlockAtOnce) {
   for (const unsigned char page : resident) provided += page & 1U;
   if (provided == 0) GTEST_SKIP() << "The system provides no pages ahead of their first write.";
   EXPECT_EQ(provided, resident.size());
+}
+
+TEST(GivingBackRoom, HasAHeapGiveBackWhatIsFreedAtItsEnd) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The sanitizer's heap keeps memory by rules of its own.";
+#endif
+  // Has the heaps keep up to twice that at their ends.
+  ExpectAllocations(4 * LargePageBytes);
+  constexpr std::size_t Pieces = 32;
+  constexpr std::size_t PieceBytes = 128 << 10;
+  // What the heaps hold before and after the pieces, written to, are freed on a thread of its own.
+  const auto heldAroundFreeing = [](bool givingBack) {
+    std::pair<std::size_t, std::size_t> held;
+    std::thread([&] {
+      std::vector<std::unique_ptr<char[]>> pieces;
+      // Blocks of the list itself would lie between them otherwise.
+      pieces.reserve(Pieces);
+      for (std::size_t piece = 0; piece < Pieces; ++piece) {
+        pieces.push_back(std::make_unique<char[]>(PieceBytes));
+      }
+      held.first = mallinfo2().arena;
+      std::optional<GivingBackRoom> room;
+      if (givingBack) room.emplace();
+      pieces.clear();
+      held.second = mallinfo2().arena;
+    }).join();
+    return held;
+  };
+  const auto [beforeKept, kept] = heldAroundFreeing(false);
+  EXPECT_EQ(kept, beforeKept);
+  const auto [beforeGivenBack, givenBack] = heldAroundFreeing(true);
+  EXPECT_LE(givenBack + Pieces * PieceBytes / 2, beforeGivenBack);
 }
 
 }  // namespace
