@@ -24,11 +24,17 @@ constexpr std::size_t ListBytesPerSourceByte = 2;
 
 /// The list of `id` among `lists`, which grow to hold it and no further: their room is reserved,
 /// and a list beyond the last element or name would be memory written for nothing.
-template <typename Id, typename List>
-List& ListOf(std::vector<List>& lists, Id id) {
+template <typename Id, typename Lists>
+auto& ListOf(Lists& lists, Id id) {
   const auto number = static_cast<std::size_t>(id);
   if (number >= lists.size()) lists.resize(number + 1);
   return lists[number];
+}
+
+/// Frees the room of `list`, which clearing it, or assigning it an empty one, would keep.
+template <typename List>
+void Release(List& list) {
+  List().swap(list);
 }
 
 template <typename Record>
@@ -163,9 +169,9 @@ void ModuleWriter::JoinLists() {
     Join(name.InProject, lists.InProject);
     Join(name.InTypes, lists.InTypes);
   }
-  occurrences_ = {};
-  definitions_ = {};
-  names_ = {};
+  Release(occurrences_);
+  Release(definitions_);
+  Release(names_);
 }
 
 template <typename Work, typename PassOn>

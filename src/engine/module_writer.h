@@ -12,6 +12,7 @@
 #include "engine/module_scan.h"
 #include "engine/pass_notes.h"
 #include "engine/run_tables.h"
+#include "platform/heap.h"
 
 namespace quilmar {
 
@@ -106,10 +107,13 @@ class ModuleWriter {
   PassNotes& notes_;
   const std::size_t sourceBytes_;
   /// The worker's lists, by element and by name. The worker keeps out of the tables, whose names
-  /// the run's thread reads all the time: writing there would take their memory away from it.
-  std::vector<std::vector<Occurrence>> occurrences_;
-  std::vector<std::vector<Definition>> definitions_;
-  std::vector<NameLists> names_;
+  /// the run's thread reads all the time: writing there would take their memory away from it. The
+  /// lists of lists go back to the system once their lists have joined the tables.
+  template <typename List>
+  using Lists = std::vector<List, PageAllocator<List>>;
+  Lists<std::vector<Occurrence>> occurrences_;
+  Lists<std::vector<Definition>> definitions_;
+  Lists<NameLists> names_;
   /// What has been recorded since the last batch was handed over.
   Batch current_;
   /// Room that the worker has finished with, for the next modules to take.

@@ -853,7 +853,7 @@ void ValueFlow::Compile() {
       route = end;
     }
   }
-  // Assigning gives the room back; only the late notes need their heads from now on.
+  // Emptying the list frees its groups' room; only the late notes need their heads from now on.
   routed_ = {};
 }
 

@@ -84,6 +84,17 @@ void ExpectWorkerAllocations(std::size_t bytes) {
   if (bytes >= 2 * LargePageBytes) Expect(bytes, 16 * LargePageBytes);
 }
 
+void* TakePages(std::size_t bytes) {
+  if (bytes == 0) return nullptr;
+  void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (start == MAP_FAILED) throw std::bad_alloc();
+  return start;
+}
+
+void GivePagesBack(void* start, std::size_t bytes) {
+  if (start != nullptr) munmap(start, bytes);
+}
+
 GivingBackRoom::GivingBackRoom() {
   // What the heap keeps by default.
   constexpr int KeptFreeBytes = 128 << 10;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <new>
 
 namespace quilmar {
 
@@ -64,6 +65,27 @@ class GivingBackRoom {
   ~GivingBackRoom();
   GivingBackRoom(const GivingBackRoom&) = delete;
   GivingBackRoom& operator=(const GivingBackRoom&) = delete;
+};
+
+/// Memory straight from the system, in whole pages, which goes back to it as soon as it is freed,
+/// where a heap would keep it: for large lists that are freed well before the process ends.
+/// Throws `std::bad_alloc` where there is none.
+void* TakePages(std::size_t bytes);
+void GivePagesBack(void* start, std::size_t bytes);
+
+/// Has a container take its memory by `TakePages`.
+template <typename T>
+struct PageAllocator {
+  using value_type = T;
+
+  PageAllocator() = default;
+  template <typename Other>
+  explicit PageAllocator(const PageAllocator<Other>& /*other*/) {}
+
+  T* allocate(std::size_t count) { return static_cast<T*>(TakePages(count * sizeof(T))); }
+  void deallocate(T* start, std::size_t count) { GivePagesBack(start, count * sizeof(T)); }
+
+  friend bool operator==(const PageAllocator&, const PageAllocator&) { return true; }
 };
 
 /// Limits the heaps that threads starting from now on take their memory from. A heap for each of

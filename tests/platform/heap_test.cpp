@@ -57,6 +57,20 @@ TEST(ExpectAllocations, ProvidesTheFirstPageOfTheBlockAtOnce) {
   EXPECT_EQ(provided, resident.size());
 }
 
+TEST(TakePages, GivesMemoryThatGoesBackToTheSystemAtOnce) {
+  constexpr std::size_t Bytes = 1 << 20;
+  auto* const start = static_cast<unsigned char*>(TakePages(Bytes));
+  ASSERT_NE(start, nullptr);
+  start[0] = 1;
+  start[Bytes - 1] = 2;
+  std::vector<unsigned char> resident(Bytes / 4096);
+  EXPECT_EQ(mincore(start, Bytes, resident.data()), 0);
+  GivePagesBack(start, Bytes);
+  // The pages are no longer the process's at all.
+  EXPECT_EQ(mincore(start, Bytes, resident.data()), -1);
+  EXPECT_EQ(TakePages(0), nullptr);
+}
+
 TEST(GivingBackRoom, HasAHeapGiveBackWhatIsFreedAtItsEnd) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "The sanitizer's heap keeps memory by rules of its own.";
