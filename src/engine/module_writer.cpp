@@ -31,12 +31,6 @@ auto& ListOf(Lists& lists, Id id) {
   return lists[number];
 }
 
-/// Frees the room of `list`, which clearing it, or assigning it an empty one, would keep.
-template <typename List>
-void Release(List& list) {
-  List().swap(list);
-}
-
 template <typename Record>
 void Join(std::vector<Record>& own, std::vector<Record>& entered) {
   if (own.empty()) {
@@ -50,7 +44,7 @@ void Join(std::vector<Record>& own, std::vector<Record>& entered) {
 
 ModuleWriter::ModuleWriter(RunTables& tables, PassNotes& notes, int workers,
                            std::size_t sourceBytes)
-    : tables_(tables), notes_(notes), sourceBytes_(sourceBytes) {
+    : tables_(tables), notes_(notes), workers_(workers), sourceBytes_(sourceBytes) {
   if (workers > 1) {
     writing_ = std::make_unique<OrderedWork>(
         1, workers, [this](int /*item*/, const std::atomic<bool>& /*stopped*/) { Write(); });
@@ -169,9 +163,14 @@ void ModuleWriter::JoinLists() {
     Join(name.InProject, lists.InProject);
     Join(name.InTypes, lists.InTypes);
   }
-  Release(occurrences_);
-  Release(definitions_);
-  Release(names_);
+  // Giving their pages back takes the system a while, which a worker spends.
+  LetGoAside(std::make_unique<AllLists>(std::move(occurrences_), std::move(definitions_),
+                                        std::move(names_)),
+             workers_);
+  // The destructor joins the lists again, which must then find none.
+  occurrences_.clear();
+  definitions_.clear();
+  names_.clear();
 }
 
 template <typename Work, typename PassOn>

@@ -105,12 +105,18 @@ class ModuleWriter {
 
   RunTables& tables_;
   PassNotes& notes_;
+  const int workers_;
   const std::size_t sourceBytes_;
   /// The worker's lists, by element and by name. The worker keeps out of the tables, whose names
   /// the run's thread reads all the time: writing there would take their memory away from it. The
   /// lists of lists go back to the system once their lists have joined the tables.
   template <typename List>
   using Lists = std::vector<List, PageAllocator<List>>;
+  struct AllLists {
+    Lists<std::vector<Occurrence>> Occurrences;
+    Lists<std::vector<Definition>> Definitions;
+    Lists<NameLists> Names;
+  };
   Lists<std::vector<Occurrence>> occurrences_;
   Lists<std::vector<Definition>> definitions_;
   Lists<NameLists> names_;
