@@ -111,7 +111,6 @@ OrderedWork::OrderedWork(int count, int workers, Work work, int ahead)
       failures_(count),
       threads_(workers <= 1 ? 0 : std::min(workers, count)) {
   if (threads_ == 0) return;
-  ShareHeaps();
   for (int thread = 0; thread < threads_; ++thread) {
     {
       const std::scoped_lock lock(mutex_);

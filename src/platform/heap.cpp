@@ -105,11 +105,4 @@ GivingBackRoom::~GivingBackRoom() {
   if (keptAtEnd != 0) mallopt(M_TRIM_THRESHOLD, keptAtEnd);
 }
 
-void ShareHeaps() {
-  // About one for each thread that a parse runs at once.
-  constexpr int MostHeaps = 16;
-  static const bool shared = mallopt(M_ARENA_MAX, MostHeaps) != 0;
-  static_cast<void>(shared);
-}
-
 }  // namespace quilmar

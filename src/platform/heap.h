@@ -88,9 +88,4 @@ struct PageAllocator {
   friend bool operator==(const PageAllocator&, const PageAllocator&) { return true; }
 };
 
-/// Limits the heaps that threads starting from now on take their memory from. A heap for each of
-/// many threads keeps what the thread once held long after it was freed, while the readers of a
-/// parse, which allocate all the time, would wait for one another on a heap that they share.
-void ShareHeaps();
-
 }  // namespace quilmar
