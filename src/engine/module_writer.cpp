@@ -164,8 +164,8 @@ void ModuleWriter::JoinLists() {
     Join(name.InTypes, lists.InTypes);
   }
   // Giving their pages back takes the system a while, which a worker spends.
-  LetGoAside(std::make_unique<AllLists>(std::move(occurrences_), std::move(definitions_),
-                                        std::move(names_)),
+  LetGoAside(std::make_unique<AllLists>(
+                 AllLists{std::move(occurrences_), std::move(definitions_), std::move(names_)}),
              workers_);
   // The destructor joins the lists again, which must then find none.
   occurrences_.clear();
