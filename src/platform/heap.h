@@ -75,7 +75,7 @@ void GivePagesBack(void* start, std::size_t bytes);
 /// Has a container take its memory by `TakePages`.
 template <typename T>
 struct PageAllocator {
-  using value_type = T;
+  using value_type = T;  // NOLINT(readability-identifier-naming): the name that containers use
 
   PageAllocator() = default;
   template <typename Other>
@@ -84,7 +84,9 @@ struct PageAllocator {
   T* allocate(std::size_t count) { return static_cast<T*>(TakePages(count * sizeof(T))); }
   void deallocate(T* start, std::size_t count) { GivePagesBack(start, count * sizeof(T)); }
 
-  friend bool operator==(const PageAllocator&, const PageAllocator&) { return true; }
+  friend bool operator==(const PageAllocator& /*left*/, const PageAllocator& /*right*/) {
+    return true;
+  }
 };
 
 }  // namespace quilmar

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -83,11 +82,11 @@ TEST(GivingBackRoom, HasAHeapGiveBackWhatIsFreedAtItsEnd) {
   const auto heldAroundFreeing = [](bool givingBack) {
     std::pair<std::size_t, std::size_t> held;
     std::thread([&] {
-      std::vector<std::unique_ptr<char[]>> pieces;
+      std::vector<std::vector<char>> pieces;
       // Blocks of the list itself would lie between them otherwise.
       pieces.reserve(Pieces);
       for (std::size_t piece = 0; piece < Pieces; ++piece) {
-        pieces.push_back(std::make_unique<char[]>(PieceBytes));
+        pieces.push_back(std::vector<char>(PieceBytes));
       }
       held.first = mallinfo2().arena;
       std::optional<GivingBackRoom> room;
