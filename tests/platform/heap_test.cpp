@@ -77,7 +77,7 @@ TEST(GivingBackRoom, HasAHeapGiveBackWhatIsFreedAtItsEnd) {
   // Has the heaps keep up to twice that at their ends.
   ExpectAllocations(4 * LargePageBytes);
   constexpr std::size_t Pieces = 32;
-  constexpr std::size_t PieceBytes = 128 << 10;
+  static constexpr std::size_t PieceBytes = 128 << 10;
   // What the heaps hold before and after the pieces, written to, are freed on a thread of its own.
   const auto heldAroundFreeing = [](bool givingBack) {
     std::pair<std::size_t, std::size_t> held;
@@ -86,7 +86,7 @@ TEST(GivingBackRoom, HasAHeapGiveBackWhatIsFreedAtItsEnd) {
       // Blocks of the list itself would lie between them otherwise.
       pieces.reserve(Pieces);
       for (std::size_t piece = 0; piece < Pieces; ++piece) {
-        pieces.push_back(std::vector<char>(PieceBytes));
+        pieces.emplace_back(PieceBytes);
       }
       held.first = mallinfo2().arena;
       std::optional<GivingBackRoom> room;
