@@ -76,7 +76,7 @@ TEST(GivingBackRoom, HasAHeapGiveBackWhatIsFreedAtItsEnd) {
 #endif
   // Has the heaps keep up to twice that at their ends.
   ExpectAllocations(4 * LargePageBytes);
-  constexpr std::size_t Pieces = 32;
+  static constexpr std::size_t Pieces = 32;
   static constexpr std::size_t PieceBytes = 128 << 10;
   // What the heaps hold before and after the pieces, written to, are freed on a thread of its own.
   const auto heldAroundFreeing = [](bool givingBack) {
