@@ -127,6 +127,9 @@ struct OccurrenceRef {
   int Index = 0;
 };
 
+/// From where a definition can be seen without a qualifier.
+enum class Reach : std::uint8_t { Routine, Module, Project, Type };
+
 /// Names one entry of an element's `Definitions`.
 struct DefinitionRef {
   ElementId Element{};

@@ -59,7 +59,7 @@ class ImplicitUses {
   void MarkMain() {
     const NameRecord* main = tables_.FindName("Main");
     if (main == nullptr) return;
-    for (const DefinitionRef definition : main->InModules) {
+    for (const DefinitionRef definition : main->Definitions.InModules()) {
       if (tables_[definition].Code == Code::Routine) tables_[definition].Referenced = true;
     }
   }
@@ -118,7 +118,8 @@ class ImplicitUses {
   }
 
   void MarkAll(const NameRecord& name, ModuleIndex module) {
-    for (const DefinitionRef member : scope_.Within(name.InModules, tables_.ModuleLines(module))) {
+    for (const DefinitionRef member :
+         scope_.Within(name.Definitions.InModules(), tables_.ModuleLines(module))) {
       SetReferenced(tables_[member]);
     }
   }

@@ -341,13 +341,13 @@ void MemberResolver::AddCandidates(OccurrenceRef member, std::span<const ModuleI
                                    std::vector<MemberCandidate>& candidates) const {
   const Occurrence& occurrence = tables_[member];
   const NameRecord& name = tables_.NameOf(member.Element);
-  if (name.InModules.empty()) return;
+  if (name.Definitions.InModules().empty()) return;
   // A call on an unknown object asks every module, and few of them define the name.
-  const bool skips = name.InModules.size() < objectModules.size();
+  const bool skips = name.Definitions.InModules().size() < objectModules.size();
   std::vector<bool>& definingModules = lookups.DefiningModules;
   if (skips) {
     definingModules.assign(static_cast<std::size_t>(tables_.ModuleCount()), false);
-    for (const DefinitionRef definition : name.InModules) {
+    for (const DefinitionRef definition : name.Definitions.InModules()) {
       const ModuleIndex module = tables_.ModuleOf(tables_[definition].Line);
       if (module >= 0 && module < tables_.ModuleCount())
         definingModules[static_cast<std::size_t>(module)] = true;

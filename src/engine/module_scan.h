@@ -23,9 +23,6 @@ namespace quilmar {
 
 struct RunTables;
 
-/// From where a definition can be seen without a qualifier.
-enum class Reach : std::uint8_t { Routine, Module, Project, Type };
-
 /// What the scanners may know of the project's names: what the pre-scan has learnt of them, which
 /// nothing changes while the files are parsed.
 class NameFacts {

@@ -155,13 +155,8 @@ void ModuleWriter::JoinLists() {
     Join(tables_.MemTable[static_cast<ElementId>(element)].Definitions, definitions_[element]);
   }
   for (std::size_t number = 0; number < names_.size(); ++number) {
-    NameLists& lists = names_[number];
-    if (lists.InRoutines.empty() && lists.InModules.empty() && lists.InTypes.empty()) continue;
-    NameRecord& name = tables_.Names[static_cast<NameId>(number)];
-    Join(name.InRoutines, lists.InRoutines);
-    Join(name.InModules, lists.InModules);
-    Join(name.InProject, lists.InProject);
-    Join(name.InTypes, lists.InTypes);
+    if (names_[number].Empty()) continue;
+    tables_.Names[static_cast<NameId>(number)].Definitions.Join(names_[number]);
   }
   // Giving their pages back takes the system a while, which a worker spends.
   LetGoAside(std::make_unique<AllLists>(
@@ -292,13 +287,7 @@ void ModuleWriter::EnterDefinition(const ScannedDefinition& scanned,
   std::vector<Definition>& list = ListOf(definitions_, ref.Ref.Element);
   ref.Ref.Index = static_cast<int>(list.size());
   list.push_back(definition);
-  NameLists& name = ListOf(names_, ref.Name);
-  switch (scanned.Reach) {
-    case Reach::Routine: name.InRoutines.push_back(ref.Ref); break;
-    case Reach::Type: name.InTypes.push_back(ref.Ref); break;
-    case Reach::Project: name.InProject.push_back(ref.Ref); [[fallthrough]];
-    case Reach::Module: name.InModules.push_back(ref.Ref); break;
-  }
+  ListOf(names_, ref.Name).Add(scanned.Reach, ref.Ref);
 }
 
 void ModuleWriter::EnterNotes(const ScanRecords& records, const ScanNumbers& numbers, NoteList list,

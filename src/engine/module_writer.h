@@ -61,14 +61,6 @@ class ModuleWriter {
     std::size_t Occurrences = 0;
     int Lines = 0;
   };
-  /// The definitions of one name, by their reach.
-  struct NameLists {
-    std::vector<DefinitionRef> InRoutines;
-    std::vector<DefinitionRef> InModules;
-    std::vector<DefinitionRef> InProject;
-    std::vector<DefinitionRef> InTypes;
-  };
-
   void ReserveLists();
   /// Hands what has been recorded since the last batch over to the worker.
   void HandOver();
@@ -115,11 +107,11 @@ class ModuleWriter {
   struct AllLists {
     Lists<std::vector<Occurrence>> Occurrences;
     Lists<std::vector<Definition>> Definitions;
-    Lists<NameLists> Names;
+    Lists<DefinitionsByReach> Names;
   };
   Lists<std::vector<Occurrence>> occurrences_;
   Lists<std::vector<Definition>> definitions_;
-  Lists<NameLists> names_;
+  Lists<DefinitionsByReach> names_;
   /// What has been recorded since the last batch was handed over.
   Batch current_;
   /// Room that the worker has finished with, for the next modules to take.

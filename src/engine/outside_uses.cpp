@@ -133,7 +133,7 @@ class OutsideUses {
           KeepForInactive(member, mention);
         }
       }
-      for (const DefinitionRef field : name->InTypes) KeepForInactive(field, mention);
+      for (const DefinitionRef field : name->Definitions.InTypes()) KeepForInactive(field, mention);
     }
   }
 
@@ -147,7 +147,7 @@ class OutsideUses {
         if (!definition.Referenced || !IsAccessor(definition)) continue;
         const NameRecord& name = tables_.NameOf(accessor.Element);
         for (const DefinitionRef other :
-             scope_.Within(name.InModules, tables_.ModuleLines(module))) {
+             scope_.Within(name.Definitions.InModules(), tables_.ModuleLines(module))) {
           const Definition& candidate = tables_[other];
           if (IsAccessor(candidate) && candidate.IsPublic && !candidate.Referenced) {
             tables_[other].Keep(Keeper::Accessor);

@@ -38,6 +38,37 @@ LineRange RunTables::RoutineLines(RoutineSlot slot) const {
 int RunTables::ModuleOffset(LineIndex line) const { return SlotOffset(line, ModuleStarts); }
 int RunTables::RoutineOffset(LineIndex line) const { return SlotOffset(line, RoutineStarts); }
 
+void DefinitionsByReach::Add(Reach reach, DefinitionRef ref) {
+  switch (reach) {
+    case Reach::Routine: return Insert(0, ref);
+    case Reach::Project: Insert(1, ref); return Insert(2, ref);
+    case Reach::Module: return Insert(1, ref);
+    case Reach::Type: return Insert(3, ref);
+  }
+}
+
+void DefinitionsByReach::Insert(std::size_t part, DefinitionRef ref) {
+  refs_.insert(refs_.begin() + static_cast<std::ptrdiff_t>(Begin(part + 1)), ref);
+  for (std::size_t later = part; later < starts_.size(); ++later) ++starts_[later];
+}
+
+void DefinitionsByReach::Join(DefinitionsByReach& later) {
+  if (Empty()) {
+    *this = std::move(later);
+  } else {
+    // Each part of `later` goes to the end of the same part here.
+    for (std::size_t part = 0; part < Parts; ++part) {
+      const auto added = later.Part(part);
+      refs_.insert(refs_.begin() + static_cast<std::ptrdiff_t>(Begin(part + 1)), added.begin(),
+                   added.end());
+      for (std::size_t after = part; after < starts_.size(); ++after) {
+        starts_[after] += static_cast<std::uint32_t>(added.size());
+      }
+    }
+  }
+  later = {};
+}
+
 NameId RunTables::AddName(std::string_view name, std::uint32_t hash) {
   const int number = NameNumbers.Insert(name, hash);
   return number == Names.Count() ? Names.Add({}) : static_cast<NameId>(number);

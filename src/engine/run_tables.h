@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -46,15 +47,44 @@ struct OrphanRecord {
   std::vector<DefinitionRef> Entries;
 };
 
-/// The language ignores letter case, while the element table keeps each spelling apart. Scope is
-/// therefore a matter of names, not of elements. Each list of definitions ascends by line.
-struct NameRecord {
-  std::vector<DefinitionRef> InRoutines;
-  std::vector<DefinitionRef> InModules;
+/// The definitions of one name by their reach, each part ascending by line. A name has a few, so
+/// the parts share one list, in the order of the parts' accessors.
+class DefinitionsByReach {
+ public:
+  std::span<const DefinitionRef> InRoutines() const { return Part(0); }
+  std::span<const DefinitionRef> InModules() const { return Part(1); }
   /// Those of `InModules` that every module sees without a qualifier.
-  std::vector<DefinitionRef> InProject;
-  std::vector<DefinitionRef> InTypes;
+  std::span<const DefinitionRef> InProject() const { return Part(2); }
+  std::span<const DefinitionRef> InTypes() const { return Part(3); }
+  bool Empty() const { return refs_.empty(); }
 
+  /// Adds a definition that follows those of its reach; one that the project sees is one of the
+  /// module's too.
+  void Add(Reach reach, DefinitionRef ref);
+  /// Adds the definitions of `later`, which follow these, and leaves it empty.
+  void Join(DefinitionsByReach& later);
+
+ private:
+  static constexpr std::size_t Parts = 4;
+
+  std::span<const DefinitionRef> Part(std::size_t part) const {
+    return std::span(refs_).subspan(Begin(part), Begin(part + 1) - Begin(part));
+  }
+  std::size_t Begin(std::size_t part) const {
+    if (part == 0) return 0;
+    return part == Parts ? refs_.size() : starts_[part - 1];
+  }
+  void Insert(std::size_t part, DefinitionRef ref);
+
+  std::vector<DefinitionRef> refs_;
+  /// Where the parts after the first start in `refs_`.
+  std::array<std::uint32_t, Parts - 1> starts_{};
+};
+
+/// The language ignores letter case, while the element table keeps each spelling apart. Scope is
+/// therefore a matter of names, not of elements.
+struct NameRecord {
+  DefinitionsByReach Definitions;
   /// The modules of this name; a project group can have several.
   std::vector<ModuleIndex> Modules;
   bool IsObject = false;

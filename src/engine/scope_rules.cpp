@@ -96,7 +96,7 @@ std::optional<Denoted> ScopeRules::FindDef(const NameRecord& name, const Place& 
 
 std::optional<Denoted> ScopeRules::FindInModule(const NameRecord& name, ModuleIndex module,
                                                 Role role) const {
-  const auto candidates = Within(name.InModules, tables_.ModuleLines(module));
+  const auto candidates = Within(name.Definitions.InModules(), tables_.ModuleLines(module));
   if (auto found = Choose(candidates, Wanted(role))) return found;
   return Choose(candidates, Tolerated(role));
 }
@@ -105,7 +105,8 @@ std::optional<Denoted> ScopeRules::FindInType(const NameRecord& name, Definition
   // A type's members follow its header, so the first one of that name is the type's own.
   const Definition& header = tables_[type];
   const LineRange rest{header.Line, tables_.ModuleLines(tables_.ModuleOf(header.Line)).End};
-  const auto following = Within(header.Code == Code::Enum ? name.InModules : name.InTypes, rest);
+  const auto following = Within(
+      header.Code == Code::Enum ? name.Definitions.InModules() : name.Definitions.InTypes(), rest);
   if (following.empty()) return std::nullopt;
   return Denoted{following.first(1), tables_[following.front()].Entity, following.front()};
 }
@@ -124,7 +125,7 @@ std::vector<DefinitionRef> ScopeRules::FindPublicInModules(const NameRecord& nam
   std::vector<DefinitionRef> reached;
   // Few of the modules define a member of the name, so the search goes by its members, which
   // ascend by line and so by module, and not by the modules.
-  const std::vector<DefinitionRef>& members = name.InModules;
+  const std::span<const DefinitionRef> members = name.Definitions.InModules();
   for (auto at = members.begin(); at != members.end();) {
     const ModuleIndex module = tables_.ModuleOf(tables_[*at].Line);
     if (std::ranges::binary_search(modules, module)) {
@@ -141,7 +142,8 @@ void ScopeRules::AddPublicInModule(const NameRecord& name, ModuleIndex module,
                                    std::vector<DefinitionRef>& reached) const {
   // Most modules define no member of the name, and most members are public: only a mix needs a
   // list of the public ones. The list is kept per thread, as searches run on several.
-  std::span<const DefinitionRef> members = Within(name.InModules, tables_.ModuleLines(module));
+  std::span<const DefinitionRef> members =
+      Within(name.Definitions.InModules(), tables_.ModuleLines(module));
   if (members.empty()) return;
   thread_local std::vector<DefinitionRef> publics;
   if (!std::ranges::all_of(members,
@@ -177,9 +179,10 @@ std::span<const DefinitionRef> ScopeRules::Within(std::span<const DefinitionRef>
 
 std::optional<Denoted> ScopeRules::Search(const NameRecord& name, const Place& place,
                                           std::span<const Entity> wanted) const {
-  if (auto found = Choose(Within(name.InRoutines, place.Routine), wanted)) return found;
-  if (auto found = Choose(Within(name.InModules, place.Module), wanted)) return found;
-  return Choose(name.InProject, wanted);
+  if (auto found = Choose(Within(name.Definitions.InRoutines(), place.Routine), wanted))
+    return found;
+  if (auto found = Choose(Within(name.Definitions.InModules(), place.Module), wanted)) return found;
+  return Choose(name.Definitions.InProject(), wanted);
 }
 
 std::optional<Denoted> ScopeRules::Choose(std::span<const DefinitionRef> candidates,

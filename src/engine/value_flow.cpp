@@ -543,12 +543,12 @@ void ValueFlow::OpenToInactiveCode() {
     }
     // Behind a dot it may be a public member of any object, or a field of any type.
     if (!mention.IsMember || !members.insert(name).second) continue;
-    for (const DefinitionRef member : name->InModules) {
+    for (const DefinitionRef member : name->Definitions.InModules()) {
       const Definition& record = tables_[member];
       if (record.IsPublic && !notes_.Modules[tables_.ModuleOf(record.Line)].IsStandard)
         open(member, false);
     }
-    for (const DefinitionRef field : name->InTypes) open(field, false);
+    for (const DefinitionRef field : name->Definitions.InTypes()) open(field, false);
   }
 }
 
@@ -587,7 +587,7 @@ void ValueFlow::LinkToInterface(const RoutineNote& routine, ModuleIndex module) 
   if (std::ranges::none_of(notes_.Modules[module].Interfaces, isInterface)) return;
   for (const ModuleIndex owner : interface->Modules) {
     for (const DefinitionRef declared :
-         scope_.Within(member->InModules, tables_.ModuleLines(owner))) {
+         scope_.Within(member->Definitions.InModules(), tables_.ModuleLines(owner))) {
       // What the interface's member gives is what its implementations give.
       const auto result = HolderOf(routine.Routine);
       const auto declaredResult = HolderOf(declared);
@@ -736,8 +736,9 @@ ValueFlow::Source ValueFlow::SourceOfName(ElementId element, LineIndex line) {
 
 bool ValueFlow::GivesNothing(ElementId element) const {
   const NameRecord& name = tables_.NameOf(element);
+  // Those that the project sees are among the module's.
   const bool declared =
-      !name.InRoutines.empty() || !name.InModules.empty() || !name.InProject.empty();
+      !name.Definitions.InRoutines().empty() || !name.Definitions.InModules().empty();
   return declared && (Flags(element) & GivesObjects) == 0 && name.Modules.empty();
 }
 

@@ -27,7 +27,7 @@ std::vector<std::string> Lists(const RunTables& tables) {
       list += " def " + std::to_string(definition.Line);
     }
     const NameRecord& name = tables.Names[element.Identity];
-    list += " in modules " + std::to_string(name.InModules.size());
+    list += " in modules " + std::to_string(name.Definitions.InModules().size());
     lists.push_back(list);
   }
   std::string keyword = "keyword:";
@@ -106,6 +106,46 @@ TEST(ModuleWriter, GivesTheTablesThatRecordingStraightIntoThemGives) {
   for (const bool finish : {true, false}) {
     EXPECT_EQ(Record(2, finish), alone) << (finish ? "finished" : "ended early");
   }
+}
+
+/// Each part of `definitions` as the indexes of its entries.
+std::vector<std::vector<int>> Parts(const DefinitionsByReach& definitions) {
+  std::vector<std::vector<int>> parts;
+  for (const auto part : {definitions.InRoutines(), definitions.InModules(),
+                          definitions.InProject(), definitions.InTypes()}) {
+    std::vector<int>& indexes = parts.emplace_back();
+    for (const DefinitionRef ref : part) indexes.push_back(ref.Index);
+  }
+  return parts;
+}
+
+TEST(DefinitionsByReach, KeepsEachReachInTheOrderOfAddingAcrossAJoin) {
+  DefinitionsByReach first;
+  DefinitionsByReach later;
+  const auto add = [](DefinitionsByReach& definitions, Reach reach, int index) {
+    definitions.Add(reach, {ElementId{}, index});
+  };
+  add(first, Reach::Type, 1);
+  add(first, Reach::Project, 2);
+  add(first, Reach::Routine, 3);
+  add(first, Reach::Module, 4);
+  add(later, Reach::Module, 5);
+  add(later, Reach::Routine, 6);
+  add(later, Reach::Project, 7);
+  EXPECT_THAT(Parts(first),
+              ElementsAre(ElementsAre(3), ElementsAre(2, 4), ElementsAre(2), ElementsAre(1)));
+  first.Join(later);
+  EXPECT_THAT(Parts(first), ElementsAre(ElementsAre(3, 6), ElementsAre(2, 4, 5, 7),
+                                        ElementsAre(2, 7), ElementsAre(1)));
+  EXPECT_TRUE(later.Empty());
+
+  DefinitionsByReach empty;
+  empty.Join(first);
+  EXPECT_THAT(Parts(empty), ElementsAre(ElementsAre(3, 6), ElementsAre(2, 4, 5, 7),
+                                        ElementsAre(2, 7), ElementsAre(1)));
+  EXPECT_TRUE(first.Empty());
+  EXPECT_THAT(Parts(first),
+              ElementsAre(ElementsAre(), ElementsAre(), ElementsAre(), ElementsAre()));
 }
 
 }  // namespace
