@@ -5,7 +5,7 @@
 set -euo pipefail
 shopt -s inherit_errexit
 export LC_ALL=C
-bin=$1 small=${2:-250} runs=${3:-3}
+bin=$1 small=${2:-250} runs=${3:-5}
 large=$((4 * small))
 
 work=$(mktemp -d)
@@ -16,10 +16,12 @@ fail() {
   exit 1
 }
 
-# The least time in user mode over the runs, in milliseconds. The system's own time to make and
-# delete so many files in one folder does not count, nor does a busy machine as much.
+# The median time in user mode over the runs, in milliseconds. The system's own time to make and
+# delete so many files in one folder does not count, nor does a busy machine as much. The system
+# tells user time from its own by sampling, so that a run that spends most of its time in the
+# system may be given far less user time than it took: the least of the runs would be such a one.
 milliseconds() {
-  local files=$1 best= run TIMEFORMAT=%U seconds last
+  local files=$1 times=() run TIMEFORMAT=%U seconds last
   mkdir "$work/$files"
   "$bin/quilmar_generate" many-modules $((100 * files)) "$work/$files/Generated.vbp"
   for ((run = 0; run < runs; ++run)); do
@@ -29,9 +31,9 @@ milliseconds() {
       >"$work/out.txt" 2>/dev/null; } 2>&1)
     last=$(tail -n 1 "$work/out.txt")
     [[ $last == "files=$files removed=$files left=0" ]] || fail "$files files gave \"$last\""
-    best=$(awk -v s="$seconds" -v b="$best" 'BEGIN { m = s * 1000; printf "%d", b == "" || m < b ? m : b }')
+    times+=("$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 1000 }')")
   done
-  echo "$best"
+  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
 }
 
 at_small=$(milliseconds "$small")
