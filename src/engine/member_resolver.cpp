@@ -159,8 +159,10 @@ void MemberResolver::FindLinks(int begin, int end, const ObjectTypes& types,
     FindOwners(member, types, group, lookups, owners, link);
     if (member.Indexed) AddOwnersOfItems(lookups, owners);
     link.Late = owners.Unknown && !owners.Type && owners.Modules.empty();
-    LinkEntry& entry = group.Entries.emplace_back();
+    LinkEntry entry;
     if (!link.Late) link.Denoted = FindLink(member.Member, owners, group, entry);
+    if (entry.Field) group.Fields.push_back({use - begin, *entry.Field});
+    int& classRef = group.ClassRefOfUse.emplace_back(-1);
     for (std::uint32_t module = entry.FirstModule; module < entry.EndModule; ++module) {
       const ModuleIndex owner = group.Modules[module];
       const auto [place, isNew] = classRefs.try_emplace(KeyOf(owner, member.Member.Element),
@@ -172,7 +174,7 @@ void MemberResolver::FindLinks(int begin, int end, const ObjectTypes& types,
                                            tables_.MemTable[member.Member.Element].Name});
       }
       group.ClassRefs[place->second].Uses.push_back(member.Member);
-      entry.ClassRef = place->second;
+      classRef = place->second;
     }
     link.OfOwnObject = !link.Late && !link.Denoted && !owners.Modules.empty();
     if (link.Late) {
@@ -205,16 +207,17 @@ void MemberResolver::EnterClassRefs(LinkGroup& group) {
 }
 
 void MemberResolver::EnterLinks(LinkGroup& group) const {
+  auto field = group.Fields.begin();
   for (std::size_t at = 0; at < group.Links.size(); ++at) {
     Occurrence& occurrence = tables_[notes_.Members[group.Begin + static_cast<int>(at)].Member];
-    const LinkEntry& entry = group.Entries[at];
-    if (entry.Field) {
-      occurrence.Code = entry.Field->ReferenceCode(tables_);
-      entry.Field->MarkReferenced(tables_);
+    if (field != group.Fields.end() && field->Use == static_cast<int>(at)) {
+      occurrence.Code = field->Field.ReferenceCode(tables_);
+      field->Field.MarkReferenced(tables_);
+      ++field;
     }
-    if (entry.ClassRef >= 0) {
+    if (const int classRef = group.ClassRefOfUse[at]; classRef >= 0) {
       occurrence.Code = Code::ClassLink;
-      occurrence.Usage = Context::Link(group.ClassRefIds[entry.ClassRef]);
+      occurrence.Usage = Context::Link(group.ClassRefIds[classRef]);
     }
     MemberLink& link = group.Links[at];
     if (link.Late) link.FirstCandidate += group.CandidatesBefore;

@@ -71,14 +71,18 @@ class MemberResolver {
     /// By module, whether it defines the name of the member being bound late.
     std::vector<bool> DefiningModules;
   };
-  /// What a use's link enters in the tables: a field that it denotes, or a qualified reference
-  /// in each of the modules from `FirstModule` below `EndModule` in its group's `Modules`.
+  /// What a use's lookup found to enter in the tables: a field that it denotes, or a qualified
+  /// reference in each of the modules from `FirstModule` below `EndModule` in its group's
+  /// `Modules`.
   struct LinkEntry {
     std::optional<Denoted> Field;
     std::uint32_t FirstModule = 0;
     std::uint32_t EndModule = 0;
-    /// The last of those among the group's `ClassRefs`, which the use's context names.
-    int ClassRef = -1;
+  };
+  /// A use that denotes a field, by its place in its group.
+  struct FieldUse {
+    int Use = 0;
+    Denoted Field;
   };
   /// The uses of a group that reach one member through one module, in their order, and the text
   /// of the qualified reference that they make: the module's class and the member, dotted.
@@ -97,7 +101,10 @@ class MemberResolver {
     std::span<MemberLink> Links;
     /// Whether each was bound late, so that what it gives is not known either.
     std::vector<bool> Late;
-    std::vector<LinkEntry> Entries;
+    /// Of each use, the last of its qualified references among `ClassRefs`, which its context
+    /// names; -1 for none. Few uses denote a field: they are listed in their order.
+    std::vector<int> ClassRefOfUse;
+    std::vector<FieldUse> Fields;
     std::vector<ModuleIndex> Modules;
     std::vector<MemberCandidate> Candidates;
     /// Each module and member that the uses reach once, in the order in which they first do.
