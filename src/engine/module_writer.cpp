@@ -154,10 +154,7 @@ void ModuleWriter::JoinLists() {
     if (definitions_[element].empty()) continue;
     Join(tables_.MemTable[static_cast<ElementId>(element)].Definitions, definitions_[element]);
   }
-  for (std::size_t number = 0; number < names_.size(); ++number) {
-    if (names_[number].Empty()) continue;
-    tables_.Names[static_cast<NameId>(number)].Definitions.Join(names_[number]);
-  }
+  tables_.AddNameDefinitions(names_);
   // Giving their pages back takes the system a while, which a worker spends.
   LetGoAside(std::make_unique<AllLists>(
                  AllLists{std::move(occurrences_), std::move(definitions_), std::move(names_)}),
@@ -287,7 +284,7 @@ void ModuleWriter::EnterDefinition(const ScannedDefinition& scanned,
   std::vector<Definition>& list = ListOf(definitions_, ref.Ref.Element);
   ref.Ref.Index = static_cast<int>(list.size());
   list.push_back(definition);
-  ListOf(names_, ref.Name).Add(scanned.Reach, ref.Ref);
+  ListOf(names_, ref.Name).push_back({ref.Ref, scanned.Reach});
 }
 
 void ModuleWriter::EnterNotes(const ScanRecords& records, const ScanNumbers& numbers, NoteList list,

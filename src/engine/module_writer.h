@@ -107,11 +107,11 @@ class ModuleWriter {
   struct AllLists {
     Lists<std::vector<Occurrence>> Occurrences;
     Lists<std::vector<Definition>> Definitions;
-    Lists<DefinitionsByReach> Names;
+    Lists<std::vector<ReachedDefinition>> Names;
   };
   Lists<std::vector<Occurrence>> occurrences_;
   Lists<std::vector<Definition>> definitions_;
-  Lists<DefinitionsByReach> names_;
+  Lists<std::vector<ReachedDefinition>> names_;
   /// What has been recorded since the last batch was handed over.
   Batch current_;
   /// Room that the worker has finished with, for the next modules to take.

@@ -1,6 +1,9 @@
 #include "engine/run_tables.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
+#include <ranges>
 
 #include "engine/scope_rules.h"
 
@@ -38,35 +41,57 @@ LineRange RunTables::RoutineLines(RoutineSlot slot) const {
 int RunTables::ModuleOffset(LineIndex line) const { return SlotOffset(line, ModuleStarts); }
 int RunTables::RoutineOffset(LineIndex line) const { return SlotOffset(line, RoutineStarts); }
 
-void DefinitionsByReach::Add(Reach reach, DefinitionRef ref) {
-  switch (reach) {
-    case Reach::Routine: return Insert(0, ref);
-    case Reach::Project: Insert(1, ref); return Insert(2, ref);
-    case Reach::Module: return Insert(1, ref);
-    case Reach::Type: return Insert(3, ref);
-  }
-}
-
-void DefinitionsByReach::Insert(std::size_t part, DefinitionRef ref) {
-  refs_.insert(refs_.begin() + static_cast<std::ptrdiff_t>(Begin(part + 1)), ref);
-  for (std::size_t later = part; later < starts_.size(); ++later) ++starts_[later];
-}
-
-void DefinitionsByReach::Join(DefinitionsByReach& later) {
-  if (Empty()) {
-    *this = std::move(later);
-  } else {
-    // Each part of `later` goes to the end of the same part here.
+void RunTables::AddNameDefinitions(std::span<const std::vector<ReachedDefinition>> added) {
+  constexpr std::size_t Parts = DefinitionsByReach::Parts;
+  // The parts of each reach; one that the project sees is one of the module's too.
+  constexpr std::array<std::array<std::size_t, 2>, 4> PartsOf{{{0, 0}, {1, 1}, {1, 2}, {3, 3}}};
+  const auto partsOf = [&](Reach reach) {
+    const auto [first, last] = PartsOf[static_cast<std::size_t>(reach)];
+    return std::views::iota(first, last + 1);
+  };
+  // All are laid out anew at once, as a name may have very many, which would move again and
+  // again if each went into the middle of its list on its own. What is added is read only as each
+  // name's turn comes, so the room is made for the most it can need.
+  std::size_t most = NameDefinitions.size();
+  for (const std::vector<ReachedDefinition>& list : added) most += 2 * list.size();
+  if (most == NameDefinitions.size()) return;
+  std::vector<DefinitionRef> all;
+  all.reserve(most);
+  // Each name's lists lie apart from the others': those a few names on are fetched meanwhile.
+  constexpr std::size_t Ahead = 8;
+  for (std::size_t number = 0; number < static_cast<std::size_t>(Names.Count()); ++number) {
+    if (number + Ahead < added.size()) __builtin_prefetch(added[number + Ahead].data());
+    DefinitionsByReach& definitions = Names[static_cast<NameId>(number)].Definitions;
+    const std::span<const ReachedDefinition> later =
+        number < added.size() ? std::span(added[number]) : std::span<const ReachedDefinition>();
+    if (later.empty() && definitions.ends_.back() == 0) continue;
+    std::array<std::span<const DefinitionRef>, Parts> own;
+    std::array<std::size_t, Parts> sizes{};
     for (std::size_t part = 0; part < Parts; ++part) {
-      const auto added = later.Part(part);
-      refs_.insert(refs_.begin() + static_cast<std::ptrdiff_t>(Begin(part + 1)), added.begin(),
-                   added.end());
-      for (std::size_t after = part; after < starts_.size(); ++after) {
-        starts_[after] += static_cast<std::uint32_t>(added.size());
-      }
+      own[part] = definitions.Part(part);
+      sizes[part] = own[part].size();
     }
+    for (const ReachedDefinition& definition : later) {
+      for (const std::size_t part : partsOf(definition.Reach)) ++sizes[part];
+    }
+    const std::size_t first = all.size();
+    all.resize(first + std::accumulate(sizes.begin(), sizes.end(), std::size_t{0}));
+    // Where the next definition of each part goes: after the part's own.
+    std::array<std::size_t, Parts> next{};
+    std::size_t end = first;
+    for (std::size_t part = 0; part < Parts; ++part) {
+      std::ranges::copy(own[part], all.begin() + static_cast<std::ptrdiff_t>(end));
+      next[part] = end + own[part].size();
+      end += sizes[part];
+      definitions.ends_[part] = static_cast<std::uint32_t>(end - first);
+    }
+    for (const ReachedDefinition& definition : later) {
+      for (const std::size_t part : partsOf(definition.Reach)) all[next[part]++] = definition.Ref;
+    }
+    // The room was made for all, so the list does not move as it grows.
+    definitions.first_ = all.data() + first;
   }
-  later = {};
+  NameDefinitions = std::move(all);
 }
 
 NameId RunTables::AddName(std::string_view name, std::uint32_t hash) {

@@ -47,8 +47,14 @@ struct OrphanRecord {
   std::vector<DefinitionRef> Entries;
 };
 
-/// The definitions of one name by their reach, each part ascending by line. A name has a few, so
-/// the parts share one list, in the order of the parts' accessors.
+/// A definition of a name, with its reach.
+struct ReachedDefinition {
+  DefinitionRef Ref;
+  quilmar::Reach Reach = Reach::Routine;
+};
+
+/// The definitions of one name by their reach, each part ascending by line. They lie in the
+/// tables' `NameDefinitions`, the parts of a name one after the other.
 class DefinitionsByReach {
  public:
   std::span<const DefinitionRef> InRoutines() const { return Part(0); }
@@ -56,29 +62,19 @@ class DefinitionsByReach {
   /// Those of `InModules` that every module sees without a qualifier.
   std::span<const DefinitionRef> InProject() const { return Part(2); }
   std::span<const DefinitionRef> InTypes() const { return Part(3); }
-  bool Empty() const { return refs_.empty(); }
-
-  /// Adds a definition that follows those of its reach; one that the project sees is one of the
-  /// module's too.
-  void Add(Reach reach, DefinitionRef ref);
-  /// Adds the definitions of `later`, which follow these, and leaves it empty.
-  void Join(DefinitionsByReach& later);
 
  private:
+  friend struct RunTables;
   static constexpr std::size_t Parts = 4;
 
   std::span<const DefinitionRef> Part(std::size_t part) const {
-    return std::span(refs_).subspan(Begin(part), Begin(part + 1) - Begin(part));
+    const std::uint32_t begin = part == 0 ? 0 : ends_[part - 1];
+    return {first_ + begin, ends_[part] - begin};
   }
-  std::size_t Begin(std::size_t part) const {
-    if (part == 0) return 0;
-    return part == Parts ? refs_.size() : starts_[part - 1];
-  }
-  void Insert(std::size_t part, DefinitionRef ref);
 
-  std::vector<DefinitionRef> refs_;
-  /// Where the parts after the first start in `refs_`.
-  std::array<std::uint32_t, Parts - 1> starts_{};
+  const DefinitionRef* first_ = nullptr;
+  /// Where each part ends, counted from `first_`.
+  std::array<std::uint32_t, Parts> ends_{};
 };
 
 /// The language ignores letter case, while the element table keeps each spelling apart. Scope is
@@ -135,6 +131,8 @@ struct RunTables {
 
   Table<NameId, NameRecord> Names;
   NameIndex NameNumbers;
+  /// The definitions of all names, to which each name's `Definitions` refers.
+  std::vector<DefinitionRef> NameDefinitions;
 
   LanguageSyntax Syntax;
   KeywordTable TranslateTable;
@@ -180,6 +178,10 @@ struct RunTables {
   const NameRecord& NameOf(ElementId element) const { return Names[MemTable[element].Identity]; }
 
   void AddObject(std::string_view name) { Names[AddName(name)].IsObject = true; }
+
+  /// Gives each name the definitions of `added` at its number, after those that it has: each
+  /// after those of its reach, and one that the project sees among the module's too.
+  void AddNameDefinitions(std::span<const std::vector<ReachedDefinition>> added);
 
   /// Work that the workers share out over all elements takes them in runs of this many, a run on
   /// one worker.

@@ -119,33 +119,30 @@ std::vector<std::vector<int>> Parts(const DefinitionsByReach& definitions) {
   return parts;
 }
 
-TEST(DefinitionsByReach, KeepsEachReachInTheOrderOfAddingAcrossAJoin) {
-  DefinitionsByReach first;
-  DefinitionsByReach later;
-  const auto add = [](DefinitionsByReach& definitions, Reach reach, int index) {
-    definitions.Add(reach, {ElementId{}, index});
+TEST(NameDefinitions, KeepEachReachInTheOrderOfAdding) {
+  const auto at = [](Reach reach, int index) {
+    return ReachedDefinition{{ElementId{}, index}, reach};
   };
-  add(first, Reach::Type, 1);
-  add(first, Reach::Project, 2);
-  add(first, Reach::Routine, 3);
-  add(first, Reach::Module, 4);
-  add(later, Reach::Module, 5);
-  add(later, Reach::Routine, 6);
-  add(later, Reach::Project, 7);
-  EXPECT_THAT(Parts(first),
+  RunTables tables;
+  const NameId first = tables.AddName("first");
+  const NameId none = tables.AddName("none");
+  const NameId last = tables.AddName("last");
+  tables.AddNameDefinitions(std::vector<std::vector<ReachedDefinition>>{
+      {at(Reach::Type, 1), at(Reach::Project, 2), at(Reach::Routine, 3), at(Reach::Module, 4)},
+      {},
+      {at(Reach::Module, 9)}});
+  EXPECT_THAT(Parts(tables.Names[first].Definitions),
               ElementsAre(ElementsAre(3), ElementsAre(2, 4), ElementsAre(2), ElementsAre(1)));
-  first.Join(later);
-  EXPECT_THAT(Parts(first), ElementsAre(ElementsAre(3, 6), ElementsAre(2, 4, 5, 7),
-                                        ElementsAre(2, 7), ElementsAre(1)));
-  EXPECT_TRUE(later.Empty());
-
-  DefinitionsByReach empty;
-  empty.Join(first);
-  EXPECT_THAT(Parts(empty), ElementsAre(ElementsAre(3, 6), ElementsAre(2, 4, 5, 7),
-                                        ElementsAre(2, 7), ElementsAre(1)));
-  EXPECT_TRUE(first.Empty());
-  EXPECT_THAT(Parts(first),
+  // Names that nothing is added to keep theirs; the list may be shorter than the names.
+  tables.AddNameDefinitions(std::vector<std::vector<ReachedDefinition>>{
+      {at(Reach::Module, 5), at(Reach::Routine, 6), at(Reach::Project, 7)}});
+  EXPECT_THAT(
+      Parts(tables.Names[first].Definitions),
+      ElementsAre(ElementsAre(3, 6), ElementsAre(2, 4, 5, 7), ElementsAre(2, 7), ElementsAre(1)));
+  EXPECT_THAT(Parts(tables.Names[none].Definitions),
               ElementsAre(ElementsAre(), ElementsAre(), ElementsAre(), ElementsAre()));
+  EXPECT_THAT(Parts(tables.Names[last].Definitions),
+              ElementsAre(ElementsAre(), ElementsAre(9), ElementsAre(), ElementsAre()));
 }
 
 }  // namespace
