@@ -97,6 +97,15 @@ struct LineRange {
 
 /// Names and source text in here are 8-bit text.
 struct RunTables {
+  RunTables() = default;
+  // The names' records point into `NameDefinitions`, whose room a move takes along and a copy
+  // would not.
+  RunTables(const RunTables&) = delete;
+  RunTables& operator=(const RunTables&) = delete;
+  RunTables(RunTables&&) = default;
+  RunTables& operator=(RunTables&&) = default;
+  ~RunTables() = default;
+
   RunOptions Options;
   /// The switches that the run went by.
   SwitchScope Switches;
