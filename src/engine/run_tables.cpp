@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
-#include <ranges>
 
 #include "engine/scope_rules.h"
 
@@ -43,11 +42,14 @@ int RunTables::RoutineOffset(LineIndex line) const { return SlotOffset(line, Rou
 
 void RunTables::AddNameDefinitions(std::span<const std::vector<ReachedDefinition>> added) {
   constexpr std::size_t Parts = DefinitionsByReach::Parts;
-  // The parts of each reach; one that the project sees is one of the module's too.
-  constexpr std::array<std::array<std::size_t, 2>, 4> PartsOf{{{0, 0}, {1, 1}, {1, 2}, {3, 3}}};
-  const auto partsOf = [&](Reach reach) {
-    const auto [first, last] = PartsOf[static_cast<std::size_t>(reach)];
-    return std::views::iota(first, last + 1);
+  // The parts of each reach, as the first and the count of `AllParts`; one that the project sees
+  // is one of the module's too.
+  static constexpr std::array<std::size_t, Parts> AllParts{0, 1, 2, 3};
+  static constexpr std::array<std::array<std::size_t, 2>, 4> PartsOf{
+      {{0, 1}, {1, 1}, {1, 2}, {3, 1}}};
+  const auto partsOf = [](Reach reach) {
+    const auto [first, count] = PartsOf[static_cast<std::size_t>(reach)];
+    return std::span(AllParts).subspan(first, count);
   };
   // All are laid out anew at once, as a name may have very many, which would move again and
   // again if each went into the middle of its list on its own. What is added is read only as each
