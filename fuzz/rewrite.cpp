@@ -32,7 +32,7 @@ std::vector<Target> Unreferenced(const RunTables& tables, const Criteria& criter
   std::vector<Target> targets;
   for (const ListEntry& entry : Screening(tables).ScreenEntries(criteria)) {
     for (const ChosenDefinition& definition : DefinitionsOf(tables, criteria, entry)) {
-      targets.push_back({.Name = tables.MemTable[definition.Element].Name,
+      targets.push_back({.Name = std::string(tables.MemTable[definition.Element].Name),
                          .Code = CodeOf(criteria.CategoryCode),
                          .Line = tables.Listing.ItemData(definition.Line),
                          .Text = std::string(tables.SourceText(definition.Line))});

@@ -11,7 +11,7 @@ namespace quilmar {
 namespace {
 
 ListEntry EntryFor(const RunTables& tables, ElementId id) {
-  return {tables.MemTable[id].Name, static_cast<int>(id)};
+  return {std::string(tables.MemTable[id].Name), static_cast<int>(id)};
 }
 
 bool HasUnreferencedDefinition(const ElementRecord& element) {
@@ -57,14 +57,14 @@ class ElementScreen {
  private:
   static std::optional<std::string> NameIf(bool listed, const ElementRecord& element) {
     if (!listed) return std::nullopt;
-    return element.Name;
+    return std::string(element.Name);
   }
 
   /// The name; in the Duplicates view after its count, which has to be two or more.
   std::optional<std::string> CountedName(std::ptrdiff_t count, const ElementRecord& element) const {
     if (!criteria_.DuplicatesView) return NameIf(count > 0, element);
     if (count < 2) return std::nullopt;
-    return ZeroPadded(count) + " " + element.Name;
+    return ZeroPadded(count) + " " + std::string(element.Name);
   }
 
   std::optional<std::string> LiteralText(const ElementRecord& element, LineRange lines) const {

@@ -65,7 +65,7 @@ std::optional<Remover::Request> Remover::MakeRequest(const BrowserSnapshot& brow
     if (chosen.WithoutDefinition.empty()) return refuse("There is no current selection");
     std::vector<std::string> names;
     for (const ElementId element : chosen.WithoutDefinition) {
-      names.push_back(tables_.MemTable[element].Name);
+      names.emplace_back(tables_.MemTable[element].Name);
     }
     return refuse(NothingRemovedMessage(LeftAloneMessage({}, {}, names)));
   }
@@ -141,7 +141,7 @@ std::vector<Target> Remover::Targets(const Request& request) const {
   std::vector<Target> targets;
   for (const ChosenDefinition& definition : request.Definitions) {
     const int runLine = tables_.Listing.ItemData(definition.Line);
-    targets.push_back({.Name = tables_.MemTable[definition.Element].Name,
+    targets.push_back({.Name = std::string(tables_.MemTable[definition.Element].Name),
                        .Code = request.Code,
                        .Line = history.LineNow(runLine).value_or(-1),
                        .Text = history.TextNow(runLine, tables_.SourceText(definition.Line))});
@@ -179,7 +179,7 @@ std::vector<std::string> Remover::StillDefined(const Request& request) const {
   std::vector<std::string> names;
   for (const ElementId element : request.WithoutDefinition) {
     const ElementRecord& record = tables_.MemTable[element];
-    if (std::ranges::any_of(record.Occurrences, isStanding)) names.push_back(record.Name);
+    if (std::ranges::any_of(record.Occurrences, isStanding)) names.emplace_back(record.Name);
   }
   return names;
 }

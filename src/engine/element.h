@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/code.h"
@@ -107,7 +107,8 @@ struct Occurrence {
 
 /// Every definition has an occurrence of its own. Both lists ascend by line.
 struct ElementRecord {
-  std::string Name;
+  /// Kept by the run's tables.
+  std::string_view Name;
   /// What it has in common with the other spellings of its name.
   NameId Identity{};
   std::vector<Definition> Definitions;

@@ -168,10 +168,11 @@ void MemberResolver::FindLinks(int begin, int end, const ObjectTypes& types,
       const auto [place, isNew] = classRefs.try_emplace(KeyOf(owner, member.Member.Element),
                                                         static_cast<int>(group.ClassRefs.size()));
       if (isNew) {
-        group.ClassRefs.push_back({.Module = owner,
-                                   .Member = member.Member.Element,
-                                   .Text = tables_.ClassNames[owner] + "." +
-                                           tables_.MemTable[member.Member.Element].Name});
+        group.ClassRefs.push_back(
+            {.Module = owner,
+             .Member = member.Member.Element,
+             .Text = tables_.ClassNames[owner] + "." +
+                     std::string(tables_.MemTable[member.Member.Element].Name)});
       }
       group.ClassRefs[place->second].Uses.push_back(member.Member);
       classRef = place->second;

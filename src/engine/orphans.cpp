@@ -38,14 +38,14 @@ class TypeClassifier {
   /// The row "AS INVOICE" or "AS NEW INVOICE", when the type is one of the project's classes.
   std::optional<KeywordRow> ClassRow(const Declaration& declaration) const {
     if (tables_.NameOf(declaration.TypeWord).Modules.empty()) return std::nullopt;
-    return tables_.TranslateTable.FindSW((declaration.AsNew ? "AS NEW " : "AS ") +
-                                         tables_.MemTable[declaration.TypeWord].Name);
+    return tables_.TranslateTable.FindSW(std::string(declaration.AsNew ? "AS NEW " : "AS ")
+                                             .append(tables_.MemTable[declaration.TypeWord].Name));
   }
 
   void AddOrphan(const Declaration& declaration) {
-    const std::string& typeName = tables_.MemTable[declaration.TypeWord].Name;
+    const std::string_view typeName = tables_.MemTable[declaration.TypeWord].Name;
     const int record = orphanIndex_.Insert(typeName);
-    if (record == std::ssize(tables_.Orphans)) tables_.Orphans.push_back({typeName});
+    if (record == std::ssize(tables_.Orphans)) tables_.Orphans.push_back({std::string(typeName)});
     tables_.Orphans[record].Entries.push_back(declaration.Definition);
   }
 

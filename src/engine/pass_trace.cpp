@@ -29,7 +29,7 @@ void PassTrace::dbgExit(std::string_view step) {
 
 std::string StopReport(StopReason reason, const PassError& error, const PassTrace& trace,
                        const Path& file, const RunTables& tables) {
-  const std::string word = trace.CurElement ? tables.MemTable[*trace.CurElement].Name : "";
+  const std::string_view word = trace.CurElement ? tables.MemTable[*trace.CurElement].Name : "";
   std::ostringstream report;
   report << Heading(reason) << CrLf;
   report << error.Description << CrLf;

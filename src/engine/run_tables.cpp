@@ -109,7 +109,7 @@ const NameRecord* RunTables::FindName(std::string_view name) const {
 ElementId RunTables::AddElement(const Spelling& spelling) {
   if (const std::optional<ElementId> known = FindMem(spelling.Text, spelling.Hash)) return *known;
   ElementNumbers.Add(spelling.Hash, MemTable.Count());
-  return MemTable.Add({std::string(spelling.Text), AddName(spelling.Text, spelling.Hash)});
+  return MemTable.Add({ElementNames.Keep(spelling.Text), AddName(spelling.Text, spelling.Hash)});
 }
 
 std::optional<ElementId> RunTables::FindMem(std::string_view name, std::uint32_t hash) const {

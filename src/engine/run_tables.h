@@ -20,6 +20,7 @@
 #include "engine/name_index.h"
 #include "engine/run_options.h"
 #include "engine/syntax.h"
+#include "engine/text_blocks.h"
 #include "engine/token.h"
 #include "platform/paths.h"
 
@@ -132,6 +133,8 @@ struct RunTables {
 
   Table<ElementId, ElementRecord> MemTable;
   HashSlots ElementNumbers;
+  /// The elements' names.
+  TextBlocks ElementNames;
   /// The elements to show, ordered by name and character code.
   std::vector<ElementId> MemIndex;
   /// The same elements by name regardless of letter case, each spelling of a name in the order

@@ -275,7 +275,7 @@ void ValueFlow::FindNeededUses() {
   containerMembers_.resize(followed_.size());
   for (std::size_t slot = 0; slot < followed_.size(); ++slot) {
     const int use = followed_[slot];
-    const std::string& name = tables_.MemTable[notes_.Members[use].Member.Element].Name;
+    const std::string_view name = tables_.MemTable[notes_.Members[use].Member.Element].Name;
     if (links_[use].Late) containerMembers_[slot] = IsContainerMember(name);
   }
 }
@@ -578,9 +578,9 @@ void ValueFlow::FindHandlers() {
 
 void ValueFlow::LinkToInterface(const RoutineNote& routine, ModuleIndex module) {
   // I_Member implements Member of the interface I: it gets what calls of that member pass.
-  const std::string& name = tables_.MemTable[routine.Routine.Element].Name;
+  const std::string_view name = tables_.MemTable[routine.Routine.Element].Name;
   const std::size_t split = name.find('_');
-  const NameRecord* interface = tables_.FindName(std::string_view(name).substr(0, split));
+  const NameRecord* interface = tables_.FindName(name.substr(0, split));
   const NameRecord* member = tables_.FindName(std::string_view(name).substr(split + 1));
   if (interface == nullptr || member == nullptr) return;
   const auto isInterface = [&](NameId each) { return &tables_.Names[each] == interface; };

@@ -78,7 +78,7 @@ class EngineTest : public testing::Test, public Analysis {
   Texts ShownNames() const {
     Texts names;
     for (const ElementId element : Tables->MemIndex)
-      names.push_back(Tables->MemTable[element].Name);
+      names.emplace_back(Tables->MemTable[element].Name);
     return names;
   }
 

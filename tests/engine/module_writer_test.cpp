@@ -19,7 +19,7 @@ std::vector<std::string> Lists(const RunTables& tables) {
     lists[0] += tables.Listing.Line(line) + "\n";
   }
   for (const ElementRecord& element : tables.MemTable) {
-    std::string list = element.Name + ":";
+    std::string list = std::string(element.Name) + ":";
     for (const Occurrence& occurrence : element.Occurrences) {
       list += " " + std::to_string(occurrence.Line);
     }

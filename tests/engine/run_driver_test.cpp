@@ -251,7 +251,7 @@ std::string TablesText(const RunTables& tables) {
     return std::string("-");
   };
   for (const ElementRecord& element : tables.MemTable) {
-    text += "\n" + element.Name + " " + number(element.Identity) + ":";
+    text += "\n" + std::string(element.Name) + " " + number(element.Identity) + ":";
     for (const Definition& definition : element.Definitions) {
       text += " def " + std::to_string(definition.Line) + Letter(definition.Code) +
               (definition.Referenced ? "r" : "u") +
