@@ -101,8 +101,9 @@ void frmBlock::AddPages() {
        {std::pair(QKeySequence(QKeySequence::NextChild), 1),
         std::pair(QKeySequence(QKeySequence::PreviousChild), -1),
         std::pair(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1)}) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, this,
-            [this, step] { tabs_->SetActiveTab((shownTab_ + step + PageCount) % PageCount); });
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, step = step] {
+      tabs_->SetActiveTab((shownTab_ + step + PageCount) % PageCount);
+    });
   }
   tabs_->SetTabs(4);
   tabs_->AddItem("Keywords");

@@ -160,7 +160,9 @@ TEST_F(KeywordDialog, TabWalksThePageShownAndCtrlTabSwitchesPages) {
   for (const auto& [key, modifiers] :
        {Press(Qt::Key_Tab, Qt::ControlModifier), Press(Qt::Key_Backtab, ctrlShift),
         Press(Qt::Key_Tab, ctrlShift)}) {
-    const auto switchPage = [&] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); };
+    const auto switchPage = [key = key, modifiers = modifiers] {
+      QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
     Find("Combo1").setFocus();
     EXPECT_THAT(FocusWalk(false, keywords.size()), testing::ElementsAreArray(keywords));
     switchPage();
