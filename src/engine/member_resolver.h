@@ -102,8 +102,9 @@ class MemberResolver {
     /// Whether each was bound late, so that what it gives is not known either.
     std::vector<bool> Late;
     /// Of each use, the last of its qualified references among `ClassRefs`, which its context
-    /// names; -1 for none. Few uses denote a field: they are listed in their order.
+    /// names; -1 for none.
     std::vector<int> ClassRefOfUse;
+    /// The uses that denote a field, in their order.
     std::vector<FieldUse> Fields;
     std::vector<ModuleIndex> Modules;
     std::vector<MemberCandidate> Candidates;
