@@ -61,7 +61,8 @@ void ModuleWriter::ReserveLists() {
   const auto names = sourceBytes_ / static_cast<std::size_t>(BytesPerNameAtMost);
   occurrences_.reserve(names);
   definitions_.reserve(names);
-  names_.reserve(names);
+  // Room for two definitions for each of those names; the list grows beyond.
+  nameDefinitions_.reserve(2 * names);
 }
 
 ModuleWriter::~ModuleWriter() {
@@ -154,15 +155,15 @@ void ModuleWriter::JoinLists() {
     if (definitions_[element].empty()) continue;
     Join(tables_.MemTable[static_cast<ElementId>(element)].Definitions, definitions_[element]);
   }
-  tables_.AddNameDefinitions(names_);
+  tables_.AddNameDefinitions(nameDefinitions_);
   // Giving their pages back takes the system a while, which a worker spends.
-  LetGoAside(std::make_unique<AllLists>(
-                 AllLists{std::move(occurrences_), std::move(definitions_), std::move(names_)}),
+  LetGoAside(std::make_unique<AllLists>(AllLists{std::move(occurrences_), std::move(definitions_),
+                                                 std::move(nameDefinitions_)}),
              workers_);
   // The destructor joins the lists again, which must then find none.
   occurrences_.clear();
   definitions_.clear();
-  names_.clear();
+  nameDefinitions_.clear();
 }
 
 template <typename Work, typename PassOn>
@@ -284,7 +285,7 @@ void ModuleWriter::EnterDefinition(const ScannedDefinition& scanned,
   std::vector<Definition>& list = ListOf(definitions_, ref.Ref.Element);
   ref.Ref.Index = static_cast<int>(list.size());
   list.push_back(definition);
-  ListOf(names_, ref.Name).push_back({ref.Ref, scanned.Reach});
+  nameDefinitions_.push_back({ref.Name, ref.Ref, scanned.Reach});
 }
 
 void ModuleWriter::EnterNotes(const ScanRecords& records, const ScanNumbers& numbers, NoteList list,

@@ -99,19 +99,20 @@ class ModuleWriter {
   PassNotes& notes_;
   const int workers_;
   const std::size_t sourceBytes_;
-  /// The worker's lists, by element and by name. The worker keeps out of the tables, whose names
-  /// the run's thread reads all the time: writing there would take their memory away from it. The
-  /// lists of lists go back to the system once their lists have joined the tables.
+  /// The worker's lists by element, and the definitions with their names in the order entered.
+  /// The worker keeps out of the tables, whose names the run's thread reads all the time: writing
+  /// there would take their memory away from it. These lists go back to the system once what
+  /// they hold has joined the tables.
   template <typename List>
   using Lists = std::vector<List, PageAllocator<List>>;
   struct AllLists {
     Lists<std::vector<Occurrence>> Occurrences;
     Lists<std::vector<Definition>> Definitions;
-    Lists<std::vector<ReachedDefinition>> Names;
+    Lists<ReachedDefinition> NameDefinitions;
   };
   Lists<std::vector<Occurrence>> occurrences_;
   Lists<std::vector<Definition>> definitions_;
-  Lists<std::vector<ReachedDefinition>> names_;
+  Lists<ReachedDefinition> nameDefinitions_;
   /// What has been recorded since the last batch was handed over.
   Batch current_;
   /// Room that the worker has finished with, for the next modules to take.

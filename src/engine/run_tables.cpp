@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 #include "engine/scope_rules.h"
 
@@ -40,7 +39,8 @@ LineRange RunTables::RoutineLines(RoutineSlot slot) const {
 int RunTables::ModuleOffset(LineIndex line) const { return SlotOffset(line, ModuleStarts); }
 int RunTables::RoutineOffset(LineIndex line) const { return SlotOffset(line, RoutineStarts); }
 
-void RunTables::AddNameDefinitions(std::span<const std::vector<ReachedDefinition>> added) {
+void RunTables::AddNameDefinitions(std::span<const ReachedDefinition> added) {
+  if (added.empty()) return;
   constexpr std::size_t Parts = DefinitionsByReach::Parts;
   // The parts of each reach, as the first and the count of `AllParts`; one that the project sees
   // is one of the module's too.
@@ -52,46 +52,40 @@ void RunTables::AddNameDefinitions(std::span<const std::vector<ReachedDefinition
     return std::span(AllParts).subspan(first, count);
   };
   // All are laid out anew at once, as a name may have very many, which would move again and
-  // again if each went into the middle of its list on its own. What is added is read only as each
-  // name's turn comes, so the room is made for the most it can need.
-  std::size_t most = NameDefinitions.size();
-  for (const std::vector<ReachedDefinition>& list : added) most += 2 * list.size();
-  if (most == NameDefinitions.size()) return;
-  std::vector<DefinitionRef> all;
-  all.reserve(most);
-  // Each name's lists lie apart from the others': those a few names on are fetched meanwhile.
-  constexpr std::size_t Ahead = 8;
-  for (std::size_t number = 0; number < static_cast<std::size_t>(Names.Count()); ++number) {
-    if (number + Ahead < added.size()) __builtin_prefetch(added[number + Ahead].data());
-    DefinitionsByReach& definitions = Names[static_cast<NameId>(number)].Definitions;
-    const std::span<const ReachedDefinition> later =
-        number < added.size() ? std::span(added[number]) : std::span<const ReachedDefinition>();
-    if (later.empty() && definitions.ends_.back() == 0) continue;
+  // again if each went into the middle of its list on its own. First each part's size, then where
+  // its next definition goes.
+  const auto names = static_cast<std::size_t>(Names.Count());
+  std::vector<std::uint32_t> places(names * Parts);
+  const auto placeOf = [&](NameId name, std::size_t part) -> std::uint32_t& {
+    return places[static_cast<std::size_t>(name) * Parts + part];
+  };
+  std::size_t count = NameDefinitions.size();
+  for (const ReachedDefinition& definition : added) {
+    for (const std::size_t part : partsOf(definition.Reach)) ++placeOf(definition.Name, part);
+    count += partsOf(definition.Reach).size();
+  }
+  std::vector<DefinitionRef> all(count);
+  std::size_t next = 0;
+  for (std::size_t number = 0; number < names; ++number) {
+    const auto name = static_cast<NameId>(number);
+    DefinitionsByReach& definitions = Names[name].Definitions;
+    // The name's own parts where they lie now, before their ends change.
     std::array<std::span<const DefinitionRef>, Parts> own;
-    std::array<std::size_t, Parts> sizes{};
+    for (std::size_t part = 0; part < Parts; ++part) own[part] = definitions.Part(part);
+    const std::size_t first = next;
     for (std::size_t part = 0; part < Parts; ++part) {
-      own[part] = definitions.Part(part);
-      sizes[part] = own[part].size();
+      const std::size_t size = own[part].size() + placeOf(name, part);
+      std::ranges::copy(own[part], all.begin() + static_cast<std::ptrdiff_t>(next));
+      placeOf(name, part) = static_cast<std::uint32_t>(next + own[part].size());
+      next += size;
+      definitions.ends_[part] = static_cast<std::uint32_t>(next - first);
     }
-    for (const ReachedDefinition& definition : later) {
-      for (const std::size_t part : partsOf(definition.Reach)) ++sizes[part];
-    }
-    const std::size_t first = all.size();
-    all.resize(first + std::accumulate(sizes.begin(), sizes.end(), std::size_t{0}));
-    // Where the next definition of each part goes: after the part's own.
-    std::array<std::size_t, Parts> next{};
-    std::size_t end = first;
-    for (std::size_t part = 0; part < Parts; ++part) {
-      std::ranges::copy(own[part], all.begin() + static_cast<std::ptrdiff_t>(end));
-      next[part] = end + own[part].size();
-      end += sizes[part];
-      definitions.ends_[part] = static_cast<std::uint32_t>(end - first);
-    }
-    for (const ReachedDefinition& definition : later) {
-      for (const std::size_t part : partsOf(definition.Reach)) all[next[part]++] = definition.Ref;
-    }
-    // The room was made for all, so the list does not move as it grows.
     definitions.first_ = all.data() + first;
+  }
+  for (const ReachedDefinition& definition : added) {
+    for (const std::size_t part : partsOf(definition.Reach)) {
+      all[placeOf(definition.Name, part)++] = definition.Ref;
+    }
   }
   NameDefinitions = std::move(all);
 }

@@ -50,6 +50,7 @@ struct OrphanRecord {
 
 /// A definition of a name, with its reach.
 struct ReachedDefinition {
+  NameId Name{};
   DefinitionRef Ref;
   quilmar::Reach Reach = Reach::Routine;
 };
@@ -191,9 +192,9 @@ struct RunTables {
 
   void AddObject(std::string_view name) { Names[AddName(name)].IsObject = true; }
 
-  /// Gives each name the definitions of `added` at its number, after those that it has: each
-  /// after those of its reach, and one that the project sees among the module's too.
-  void AddNameDefinitions(std::span<const std::vector<ReachedDefinition>> added);
+  /// Gives the names the definitions of `added`: each after those of its name and reach that the
+  /// name has or that come before it, and one that the project sees among the module's too.
+  void AddNameDefinitions(std::span<const ReachedDefinition> added);
 
   /// Work that the workers share out over all elements takes them in runs of this many, a run on
   /// one worker.

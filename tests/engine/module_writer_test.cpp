@@ -120,22 +120,21 @@ std::vector<std::vector<int>> Parts(const DefinitionsByReach& definitions) {
 }
 
 TEST(NameDefinitions, KeepEachReachInTheOrderOfAdding) {
-  const auto at = [](Reach reach, int index) {
-    return ReachedDefinition{{ElementId{}, index}, reach};
-  };
   RunTables tables;
   const NameId first = tables.AddName("first");
   const NameId none = tables.AddName("none");
   const NameId last = tables.AddName("last");
-  tables.AddNameDefinitions(std::vector<std::vector<ReachedDefinition>>{
-      {at(Reach::Type, 1), at(Reach::Project, 2), at(Reach::Routine, 3), at(Reach::Module, 4)},
-      {},
-      {at(Reach::Module, 9)}});
+  const auto of = [](NameId name, Reach reach, int index) {
+    return ReachedDefinition{name, {ElementId{}, index}, reach};
+  };
+  tables.AddNameDefinitions(std::vector{of(first, Reach::Type, 1), of(first, Reach::Project, 2),
+                                        of(last, Reach::Module, 9), of(first, Reach::Routine, 3),
+                                        of(first, Reach::Module, 4)});
   EXPECT_THAT(Parts(tables.Names[first].Definitions),
               ElementsAre(ElementsAre(3), ElementsAre(2, 4), ElementsAre(2), ElementsAre(1)));
-  // Names that nothing is added to keep theirs; the list may be shorter than the names.
-  tables.AddNameDefinitions(std::vector<std::vector<ReachedDefinition>>{
-      {at(Reach::Module, 5), at(Reach::Routine, 6), at(Reach::Project, 7)}});
+  // What the names have stays before what is added.
+  tables.AddNameDefinitions(std::vector{of(first, Reach::Module, 5), of(first, Reach::Routine, 6),
+                                        of(first, Reach::Project, 7)});
   EXPECT_THAT(
       Parts(tables.Names[first].Definitions),
       ElementsAre(ElementsAre(3, 6), ElementsAre(2, 4, 5, 7), ElementsAre(2, 7), ElementsAre(1)));
