@@ -52,7 +52,15 @@ ModuleWriter::ModuleWriter(RunTables& tables, PassNotes& notes, int workers,
         1, workers, [this](int /*item*/, const std::atomic<bool>& /*stopped*/) { List(); });
   } else {
     ReserveLists();
+    ReserveListing();
   }
+}
+
+void ModuleWriter::ReserveListing() {
+  // A file may lack its last line end, and a designer block may have a header of its own.
+  std::size_t lines = 2 * notes_.Sources.size();
+  for (const SourceText& source : notes_.Sources) lines += source.LineEnds;
+  tables_.Listing.ReserveLines(lines);
 }
 
 void ModuleWriter::ReserveLists() {
@@ -204,6 +212,9 @@ void ModuleWriter::Write() {
 }
 
 void ModuleWriter::List() {
+  // Most of the lines are listed: what the others would take is never written, which on this
+  // thread's heap costs nothing.
+  ReserveListing();
   std::unique_lock lock(mutex_);
   TakeBatches(
       lock, recordsWritten_, unlisted_, recordsDone_,

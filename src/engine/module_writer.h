@@ -62,6 +62,8 @@ class ModuleWriter {
     int Lines = 0;
   };
   void ReserveLists();
+  /// Makes room in the listing for every line of the files.
+  void ReserveListing();
   /// Hands what has been recorded since the last batch over to the worker.
   void HandOver();
   /// The first worker's loop: it enters the batches' records, and hands them on.

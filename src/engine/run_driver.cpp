@@ -126,10 +126,6 @@ RunResult Analyse(const RunPlan& plan, const Services& services, RunObserver& ob
   std::span<KeptText> kept;
   if (plan.Texts) kept = *plan.Texts;
   PreScan(*tables, language, plan.Workers, plan.FileSizes, kept, notes);
-  // A file may lack its last line end, and a designer block may have a header of its own.
-  std::size_t lines = 2 * notes.Sources.size();
-  for (const SourceText& source : notes.Sources) lines += source.LineEnds;
-  tables->Listing.ReserveLines(lines);
   NoteClients(*tables, plan.Project, notes);
   StopRequest stop = ParseFiles(*tables, notes, plan.TotalBytes, plan.Workers, services, observer);
   // The listing's lines show the files' texts where they lie, which moving the list leaves alone.
