@@ -23,7 +23,7 @@ constexpr std::size_t MostKept = 2;
 constexpr std::size_t ListBytesPerSourceByte = 2;
 
 /// The list of `id` among `lists`, which grow to hold it and no further: their room is reserved,
-/// and a list beyond the last element or name would be memory written for nothing.
+/// and a list beyond the last element would be memory written for nothing.
 template <typename Id, typename Lists>
 auto& ListOf(Lists& lists, Id id) {
   const auto number = static_cast<std::size_t>(id);

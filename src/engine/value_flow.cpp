@@ -581,7 +581,7 @@ void ValueFlow::LinkToInterface(const RoutineNote& routine, ModuleIndex module) 
   const std::string_view name = tables_.MemTable[routine.Routine.Element].Name;
   const std::size_t split = name.find('_');
   const NameRecord* interface = tables_.FindName(name.substr(0, split));
-  const NameRecord* member = tables_.FindName(std::string_view(name).substr(split + 1));
+  const NameRecord* member = tables_.FindName(name.substr(split + 1));
   if (interface == nullptr || member == nullptr) return;
   const auto isInterface = [&](NameId each) { return &tables_.Names[each] == interface; };
   if (std::ranges::none_of(notes_.Modules[module].Interfaces, isInterface)) return;
