@@ -194,21 +194,6 @@ class Reader {
 
 }  // namespace
 
-void ModuleReading::Clear() {
-  Lines.clear();
-  Tokens.clear();
-  JoinedLiterals.clear();
-  Listing.Clear();
-  Spellings.clear();
-  SpellingSlots.Clear();
-  SpellingHeads.clear();
-  MadeUpTexts.clear();
-  FlushBegin = FlushEnd = 0;
-  Flushed = false;
-  Messages.clear();
-  Failure = nullptr;
-}
-
 std::optional<std::uint32_t> ModuleReading::FindSpelling(std::string_view text,
                                                          std::uint32_t hash) const {
   const std::optional<int> known = SpellingSlots.Find(
@@ -232,7 +217,8 @@ std::uint32_t ModuleReading::MadeUpSpellingOf(std::string_view text) {
 void ReadModule(const ModuleFacts& facts, const ReadingRules& rules,
                 const std::atomic<bool>& stopped, ModuleReading& reading,
                 ReadingListener& listener) {
-  reading.Clear();
+  // A room kept from file to file would grow to the longest file of all, on every reader.
+  reading = ModuleReading();
   const std::size_t lines = facts.LineEnds + 2;
   reading.Lines.reserve(lines);
   reading.Listing.ReserveLines(lines);

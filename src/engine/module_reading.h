@@ -115,8 +115,6 @@ struct alignas(ThreadApart) ModuleReading {
   /// The nesting fault of the last line, where it `Fails`.
   std::exception_ptr Failure;
 
-  void Clear();
-
   std::optional<std::uint32_t> FindSpelling(std::string_view text, std::uint32_t hash) const;
   /// The number of a text among `Spellings`, which it joins where it is new; the text has to last
   /// as long as the reading.
@@ -157,7 +155,7 @@ class ReadingListener {
 
 /// Reads the module's lines as the parse pass will take them, until its end, a nesting fault, or
 /// until `stopped` is set, and notes in the tokens the keywords that they begin. Whatever `reading`
-/// held before goes, but its room is used again.
+/// held before goes, with its room.
 void ReadModule(const ModuleFacts& facts, const ReadingRules& rules,
                 const std::atomic<bool>& stopped, ModuleReading& reading,
                 ReadingListener& listener);

@@ -262,8 +262,8 @@ struct ScanFacts {
 };
 
 /// Reads the module by `ReadModule` and records each line as it is read, until the end, a fault,
-/// or until `stopped` is set. Whatever `reading` and `scan` held before goes, but their room is
-/// used again. It touches no table of the run.
+/// or until `stopped` is set. Whatever `reading` and `scan` held before goes, but the scan's room
+/// is used again. It touches no table of the run.
 void ReadAndScanModule(const ScanFacts& facts, const ReadingRules& readingRules,
                        const ScanRules& rules, const std::atomic<bool>& stopped,
                        ModuleReading& reading, ModuleScan& scan);

@@ -15,9 +15,6 @@ constexpr std::size_t MostWaiting = 2;
 /// modules would cost more than it saves.
 constexpr std::size_t BatchOccurrences = 8192;
 constexpr int BatchLines = 4096;
-/// The room of only so many modules is kept for those to come: each kept room grows to the largest
-/// module that it ever held, and the readers make rooms about as fast anew.
-constexpr std::size_t MostKept = 2;
 /// The worker's lists and the notes that it enters take nearly twice as many bytes as the source;
 /// what goes beyond comes in small pages, one fault each.
 constexpr std::size_t ListBytesPerSourceByte = 2;
@@ -100,10 +97,6 @@ void ModuleWriter::EndModule(ScanRecords& records, ScanNumbers& numbers, std::ui
     return;
   }
   ModuleRecords& module = current_.Modules.emplace_back();
-  if (!emptied_.empty()) {
-    std::swap(module, emptied_.back());
-    emptied_.pop_back();
-  }
   std::swap(module.Records, records);
   std::swap(module.Numbers, numbers);
   std::swap(module.Listing, listing);
@@ -115,25 +108,13 @@ void ModuleWriter::EndModule(ScanRecords& records, ScanNumbers& numbers, std::ui
 }
 
 void ModuleWriter::HandOver() {
-  Batch next;
   {
     std::unique_lock lock(mutex_);
     WaitFor(lock, [&] { return waiting_.size() < MostWaiting && unlisted_.size() < MostWaiting; });
     waiting_.push_back(std::move(current_));
-    if (!spare_.empty()) {
-      next = std::move(spare_.back());
-      spare_.pop_back();
-    }
   }
   handedOver_.notify_one();
-  while (!next.Modules.empty() && emptied_.size() < MostKept) {
-    std::swap(emptied_.emplace_back(), next.Modules.back());
-    next.Modules.pop_back();
-  }
-  next.Modules.clear();
-  next.Occurrences = 0;
-  next.Lines = 0;
-  current_ = std::move(next);
+  current_ = {};
 }
 
 void ModuleWriter::Finish() {
@@ -145,12 +126,6 @@ void ModuleWriter::Finish() {
     listing_.reset();
   }
   JoinLists();
-}
-
-void ModuleWriter::ReleaseRooms() {
-  current_ = {};
-  emptied_.clear();
-  spare_.clear();
 }
 
 void ModuleWriter::JoinLists() {
@@ -220,13 +195,12 @@ void ModuleWriter::List() {
       lock, recordsWritten_, unlisted_, recordsDone_,
       [this](Batch& batch) {
         ListBatch(batch);
-        // Only so many rooms go back; the others go here, not on the run's thread.
-        while (batch.Modules.size() > MostKept) batch.Modules.pop_back();
+        // The modules' rooms go here, not on the run's thread. None is kept for the modules to
+        // come: a kept room grows to the largest module that it ever held, while the readers make
+        // rooms for the size of each module.
+        batch.Modules.clear();
       },
-      [this](Batch&& batch) {
-        spare_.push_back(std::move(batch));
-        written_.notify_all();
-      });
+      [this](Batch&& /*batch*/) { written_.notify_all(); });
 }
 
 void ModuleWriter::Fail() {

@@ -38,14 +38,12 @@ class ModuleWriter {
   ~ModuleWriter();
 
   /// Ends the module: the first `steps` of its records, which `numbers` number, and the first
-  /// `lines` lines of `listing` go with the next batch. The writer takes the three, and may leave
-  /// emptied ones in their place.
+  /// `lines` lines of `listing` go with the next batch. With more than one worker, the writer takes
+  /// the three and leaves empty ones in their place.
   void EndModule(ScanRecords& records, ScanNumbers& numbers, std::uint32_t steps,
                  ListedLines& listing, int lines);
   /// Waits until all is in the tables, and throws what the worker threw.
   void Finish();
-  /// Frees the room that the modules' records took, once all is in the tables.
-  void ReleaseRooms();
 
  private:
   struct ModuleRecords {
@@ -117,8 +115,6 @@ class ModuleWriter {
   Lists<ReachedDefinition> nameDefinitions_;
   /// What has been recorded since the last batch was handed over.
   Batch current_;
-  /// Room that the worker has finished with, for the next modules to take.
-  std::deque<ModuleRecords> emptied_;
 
   std::mutex mutex_;
   std::condition_variable handedOver_;
@@ -129,8 +125,6 @@ class ModuleWriter {
   /// Batches whose records are in, whose lines are still to go to the listing.
   std::deque<Batch> unlisted_;
   bool recordsDone_ = false;
-  /// Batches that have been entered, kept for their room.
-  std::vector<Batch> spare_;
   bool closing_ = false;
   bool failed_ = false;
 

@@ -107,7 +107,6 @@ class ParsePass {
     const GivingBackRoom givingBack;
     readings_.clear();
     scans_.clear();
-    writer_.ReleaseRooms();
   }
 
   StopRequest AwaitReading(OrderedWork& readers, int file) {
