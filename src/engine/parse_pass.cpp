@@ -95,18 +95,25 @@ class ParsePass {
         return stop;
       }
     }
+    // The writer's last batches take a while yet, and the tables grow meanwhile.
+    ReleaseRooms();
     writer_.Finish();
     return StopRequest::None;
   }
 
   /// The readers' rooms are most of what their threads have taken from their heaps, which would
   /// keep the memory after the rooms are freed: the threads' next work takes far less. Nothing else
-  /// is freed meanwhile, since the room at the end of this thread's heap is the tables'.
+  /// is freed meanwhile, since the room at the end of this thread's heap is the tables'. The
+  /// rooms that came and went during the parse left free pages all over the readers' heaps, which
+  /// a worker gives back.
   void ReleaseRooms() {
-    if (workers_ <= 1) return;
-    const GivingBackRoom givingBack;
-    readings_.clear();
-    scans_.clear();
+    if (workers_ <= 1 || readings_.empty()) return;
+    {
+      const GivingBackRoom givingBack;
+      readings_.clear();
+      scans_.clear();
+    }
+    RunAside(GiveFreePagesBack, workers_);
   }
 
   StopRequest AwaitReading(OrderedWork& readers, int file) {

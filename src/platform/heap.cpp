@@ -85,6 +85,11 @@ void ExpectWorkerAllocations(std::size_t bytes) {
   if (bytes >= 2 * LargePageBytes) Expect(bytes, 16 * LargePageBytes);
 }
 
+void GiveFreePagesBack() {
+  // What a heap keeps at its end is the room left for the tables, where anything is.
+  malloc_trim(static_cast<std::size_t>(keptAtEnd.load()));
+}
+
 void* TakePages(std::size_t bytes) {
   if (bytes == 0) return nullptr;
   void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -66,6 +66,11 @@ class GivingBackRoom {
   GivingBackRoom& operator=(const GivingBackRoom&) = delete;
 };
 
+/// Has every heap give the system the pages that lie free within it, but for the room at the end of
+/// the run's thread's heap that `ExpectAllocations` laid out. This takes a while on heaps from
+/// which many blocks were freed, and the threads that allocate meanwhile wait for it heap by heap.
+void GiveFreePagesBack();
+
 /// Memory straight from the system, in whole pages, which goes back to it as soon as it is freed,
 /// where a heap would keep it: for large lists that are freed well before the process ends.
 /// Throws `std::bad_alloc` where there is none.
