@@ -43,14 +43,6 @@ void ListedLines::AppendModule(const ListedLines& from, int count) {
 
 void ListedLines::Keep(std::shared_ptr<const void> texts) { kept_.push_back(std::move(texts)); }
 
-void ListedLines::Clear() {
-  lines_.clear();
-  moduleStarts_.clear();
-  copiedLines_.clear();
-  copies_.clear();
-  kept_.clear();
-}
-
 std::string_view ListedLines::Text(int line) const {
   if (!Has(line)) return {};
   const Entry& entry = lines_[static_cast<std::size_t>(line)];

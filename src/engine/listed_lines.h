@@ -30,7 +30,6 @@ class ListedLines final : public TextRows {
   /// Has the listing keep what the texts of its lines lie in, for as long as it lasts.
   void Keep(std::shared_ptr<const void> texts);
 
-  void Clear();
   void ReserveLines(std::size_t count) { lines_.reserve(count); }
 
   int ListCount() const override { return static_cast<int>(lines_.size()); }

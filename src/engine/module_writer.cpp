@@ -222,7 +222,6 @@ void ModuleWriter::WriteBatch(Batch& batch) {
 void ModuleWriter::ListBatch(Batch& batch) {
   for (ModuleRecords& module : batch.Modules) {
     tables_.Listing.AppendModule(module.Listing, module.Lines);
-    module.Listing.Clear();
   }
 }
 

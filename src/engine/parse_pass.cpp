@@ -102,10 +102,12 @@ class ParsePass {
   }
 
   /// The readers' rooms are most of what their threads have taken from their heaps, which would
-  /// keep the memory after the rooms are freed: the threads' next work takes far less. Nothing else
-  /// is freed meanwhile, since the room at the end of this thread's heap is the tables'. The
-  /// rooms that came and went during the parse left free pages all over the readers' heaps, which
-  /// a worker gives back.
+  /// keep the memory after the rooms are freed: the threads' next work takes far less. This thread
+  /// frees nothing else meanwhile, since the room at the end of its heap is the tables'. The
+  /// writer's workers may still be entering the last batches, and free the modules' records as
+  /// they go: most of those lie on the readers' heaps, but the modules' numbers come from this
+  /// thread's. The rooms that came and went during the parse left free pages all over the readers'
+  /// heaps, which a worker gives back.
   void ReleaseRooms() {
     if (workers_ <= 1 || readings_.empty()) return;
     {

@@ -86,7 +86,7 @@ void ExpectWorkerAllocations(std::size_t bytes) {
 }
 
 void GiveFreePagesBack() {
-  // What a heap keeps at its end is the room left for the tables, where anything is.
+  // The room that `ExpectAllocations` left, if any, lies at the end of the run's thread's heap.
   malloc_trim(static_cast<std::size_t>(keptAtEnd.load()));
 }
 
