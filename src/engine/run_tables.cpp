@@ -61,8 +61,9 @@ void RunTables::AddNameDefinitions(std::span<const ReachedDefinition> added) {
   };
   std::size_t count = NameDefinitions.size();
   for (const ReachedDefinition& definition : added) {
-    for (const std::size_t part : partsOf(definition.Reach)) ++placeOf(definition.Name, part);
-    count += partsOf(definition.Reach).size();
+    const std::span<const std::size_t> parts = partsOf(definition.Reach);
+    for (const std::size_t part : parts) ++placeOf(definition.Name, part);
+    count += parts.size();
   }
   std::vector<DefinitionRef> all(count);
   std::size_t next = 0;
